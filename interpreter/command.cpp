@@ -1,0 +1,281 @@
+/* command.cpp: the command list and the execution loop.
+ *
+ * The grammar appends commands to one doubly linked list that always ends in
+ * one empty record, cmdhead: appending fills that record and hangs a fresh
+ * empty one behind it, so a command pointer stays valid for the whole run and
+ * the loop ends when `current` reaches the empty tail.  Commands are never
+ * freed; COMPILE only appends.  This file also holds END, EXIT, ERROR,
+ * COMPILE, EXECUTE and the documentation lines. */
+#include "qel.h"
+
+#include <string>
+#include <unistd.h>
+
+command *cmdroot = nullptr, *cmdhead = nullptr, *lastcmd = nullptr, *current = nullptr;
+command *lastref = nullptr, *firstref = nullptr;
+int commandcount = 0;
+int endreason = 0;
+int exitcode = 0;
+command *docuhead = nullptr;
+int docucount = 0;
+static command *docutail = nullptr;
+
+const char *explanation[217];
+
+/* The executors, indexed by type; none for the types the loop only passes
+ * over or handles itself. */
+static void x_none_placeholder(command *, void *) {}
+#define x_none x_none_placeholder
+#define x_loop x_none_placeholder
+#define x_never x_none_placeholder
+static executor_fn executors[216] = {
+#define CMD(num, name, debug, exec) x_##exec,
+#include "commands.def"
+#undef CMD
+};
+#undef x_none
+#undef x_loop
+#undef x_never
+
+/* Types whose executor does nothing: the loop just passes over them. */
+static bool passive[216];
+static bool never_created[216];
+
+void init_commands(void) {
+    for (int i = 0; i < 217; i++) explanation[i] = "???";
+#define CMD(num, name, debug, exec) explanation[num] = debug;
+#include "commands.def"
+#undef CMD
+#define CMD(num, name, debug, exec) passive[num] = !strcmp(#exec, "none"); never_created[num] = !strcmp(#exec, "never");
+#include "commands.def"
+#undef CMD
+    cmdroot = cmdhead = new command;
+    lastcmd = nullptr;
+    commandcount = 0;
+}
+
+command *add_command(int type, const char *name) {
+    if (infolevel >= DEBUG) std_diag("creating", type, name);
+    command *cmd = cmdhead;
+    cmd->type = type;
+    cmd->line = yylineno;
+    cmd->lib = currlib;
+    cmd->serial = commandcount++;
+    cmd->name = (name && *name) ? my_strdup(name) : nullptr;
+    cmd->pointer = nullptr;
+    cmd->jump = nullptr;
+    cmd->next_linked = nullptr;
+    cmd->switch_id = get_switch_id();
+    if (type == cDATA && currlib && !currlib->datapointer) {
+        currlib->datapointer = cmd;
+        if (!currlib->firstdata) currlib->firstdata = cmd;
+    }
+    if (name) {
+        if (lastref) lastref->next_named = cmd;
+        lastref = cmd;
+    }
+    command *tail = new command;
+    tail->prev = cmd;
+    cmd->next = tail;
+    lastcmd = cmd;
+    cmdhead = tail;
+    return cmd;
+}
+
+void not_implemented(command *cmd) {
+    int type = cmd->type;
+    const char *name = (type >= 0 && type < 217) ? explanation[type] : "???";
+    const char *after = (type + 1 >= 0 && type + 1 < 217) ? explanation[type + 1] : "???";
+    qerrorf(ERROR, "Command %s (%d, right before '%s') not implemented", name, type, after);
+}
+
+/* ------------------------------------------------------------------ */
+/* Documentation mode and docu$().                                     */
+
+static void read_a_line(void) {
+    char buffer[20];
+    while (fgets(buffer, sizeof buffer, stdin))
+        if (strchr(buffer, '\n')) break;
+}
+
+static void print_documentation(void) {
+    int count = 0;
+    for (command *cmd = cmdroot; cmd && cmd != cmdhead; cmd = cmd->next) {
+        if (cmd->type == cDOCU) {
+            if (infolevel >= DEBUG) std_diag("executing", cmd->type, cmd->name);
+            printf("%s\n", (const char *)cmd->pointer);
+            count++;
+            if (hold_docu && count % 24 == 0) {
+                fputs("---Press RETURN to continue ", stdout);
+                fflush(stdout);
+                read_a_line();
+            }
+        } else if (infolevel >= DEBUG) {
+            std_diag("skipping", cmd->type, cmd->name);
+        }
+    }
+    if (!count) fputs("---No embbeded documentation\n", stdout);
+    if (hold_docu) {
+        fputs("---End of embbedded documentation, press RETURN ", stdout);
+        fflush(stdout);
+        read_a_line();
+    }
+    fflush(stdout);
+}
+
+void create_docu(char *text) {
+    if (inlib) {
+        my_free(text);
+        return;
+    }
+    command *cmd = add_command(cDOCU, nullptr);
+    cmd->pointer = text ? text : my_strdup("");
+    if (docutail)
+        docutail->next_linked = cmd;
+    else
+        docuhead = cmd;
+    docutail = cmd;
+    docucount++;
+}
+
+void create_docu_array(void) {
+    symbol *sym = get_sym("main.docu$", SYM_ARRAY, CREATE_GLOBAL);
+    arraydesc *ar = create_array('s', 1);
+    ar->bounds[0] = docucount + 1;
+    char **texts = (char **)my_malloc(sizeof(char *) * (docucount + 1));
+    texts[0] = my_strdup("");
+    int i = 1;
+    for (command *cmd = docuhead; cmd && i <= docucount; cmd = cmd->next_linked)
+        texts[i++] = my_strdup((const char *)cmd->pointer);
+    ar->pointer = texts;
+    sym->pointer = ar;
+}
+
+/* ------------------------------------------------------------------ */
+/* The execution loop.                                                 */
+
+void run_it(void *app) {
+    current = cmdroot;
+    if (print_docu) {
+        print_documentation();
+    } else {
+        const bool debugging = infolevel >= DEBUG;
+        while (current != cmdhead && endreason == 0) {
+            command *cmd = current;
+            int type = cmd->type;
+            if (debugging) std_diag("executing", type, cmd->name);
+            if (type < 1 || type > 215 || never_created[type]) {
+                not_implemented(cmd);
+                break;
+            }
+            switch (type) {
+            case cEND:
+                endreason = 3;
+                continue;
+            case cEXIT: {
+                stackentry *e = pop(SE_NUMBER);
+                exitcode = to_int(e->value);
+                endreason = 2;
+                continue;
+            }
+            case cSKIPPER:
+                skipper();
+                continue;
+            case cFUNCTION_OR_ARRAY:
+            case cSTRINGFUNCTION_OR_ARRAY:
+                function_or_array(cmd);
+                continue;
+            case cBIND: {
+                stackentry *e = pop(SE_STRING);
+                std::string target(e->pointer ? (const char *)e->pointer : "");
+                mybind(target.c_str());
+                break;
+            }
+            case cPOP:
+                pop(SE_ANY);
+                break;
+            case cPUSHFREE: {
+                stackentry *e = push();
+                e->type = SE_FREE;
+                break;
+            }
+            default:
+                if (!passive[type]) executors[type](cmd, app);
+            }
+            current = current->next;
+        }
+    }
+    program_state = STATE_FINISHED;
+    if (errorlevel <= ERROR)
+        qerror(ERROR, "Program stopped due to an error");
+    else if (errorlevel == WARNING)
+        qerror(WARNING, "Program ended with a warning");
+    else if (errorlevel >= NOTE)
+        qerror(NOTE, "Program ended normally.");
+}
+
+/* ------------------------------------------------------------------ */
+/* ERROR, COMPILE, EXECUTE.                                            */
+
+void x_do_error(command *cmd, void *) {
+    for (stackentry *e = stackhead->prev; e && e != stackroot; e = e->prev) {
+        if (e->type == SE_RETCALL) {
+            command *caller = (command *)e->pointer;
+            cmd->line = caller->line;
+            cmd->lib = caller->lib;
+            break;
+        }
+    }
+    stackentry *e = pop(SE_STRING);
+    std::string text(e->pointer ? (const char *)e->pointer : "");
+    qerror(ERROR, text.c_str());
+}
+
+void x_compile(command *, void *) {
+    stackentry *e = pop(SE_STRING);
+    std::string text(e->pointer ? (const char *)e->pointer : "");
+    open_string(text.c_str());
+    /* A syntax error has already been reported and stops the run. */
+    yyparse();
+    add_command(cEND, nullptr);
+}
+
+void create_execute(int string_flag) {
+    command *cmd = add_command(string_flag ? cEXECUTE2 : cEXECUTE, nullptr);
+    cmd->pointer = my_strdup(dotify("", 0));
+}
+
+void x_execute(command *cmd, void *) {
+    stackentry *marker = stackhead->prev;
+    while (marker != stackroot && marker->type != SE_FREE) marker = marker->prev;
+    stackentry *name_entry = marker->next;
+    if (marker == stackroot || name_entry == stackhead || name_entry->type != SE_STRING) {
+        qerror(ERROR, "need a string as a function name");
+        return;
+    }
+    const char *name = name_entry->pointer ? (const char *)name_entry->pointer : "";
+    size_t len = strlen(name);
+    bool is_string = len > 0 && name[len - 1] == '$';
+    if (cmd->type == cEXECUTE2 && !is_string) {
+        qerrorf(ERROR, "expecting the name of a string function (not '%s')", name);
+        return;
+    }
+    if (cmd->type == cEXECUTE && is_string) {
+        qerrorf(ERROR, "expecting the name of a numeric function (not '%s')", name);
+        return;
+    }
+    std::string qualified = std::string((const char *)cmd->pointer) + name;
+    my_free(name_entry->pointer);
+    name_entry->pointer = nullptr;
+    name_entry->type = SE_FREE;
+    command *target = search_label(qualified.c_str(), 1);
+    if (!target) {
+        qerrorf(ERROR, "subroutine '%s' not defined", qualified.c_str());
+        return;
+    }
+    stackentry *ret = push();
+    ret->type = SE_RETCALL;
+    ret->pointer = cmd;
+    reshufflestack(ret);
+    current = target;
+}

@@ -1,0 +1,386 @@
+/* qel.h: the records, globals and procedures that the interpreter's files
+ * share.
+ *
+ * The interpreter compiles a whole program into one doubly linked list of
+ * command records and then runs that list on a value stack.  Everything here
+ * is plain records and procedures owned by the interpreter thread; nothing is
+ * locked.  Each file keeps its own part of the interface in a section below;
+ * the command types themselves are listed once, in commands.def. */
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cmath>
+#include <climits>
+
+/* ------------------------------------------------------------------ */
+/* Message levels (lower is more severe); numbers are stored and compared. */
+enum {
+    FATAL = 0,
+    ERROR = 1,
+    INFO = 2,
+    DUMP = 3,
+    WARNING = 4,
+    NOTE = 5,
+    DEBUG = 6
+};
+
+/* Program states. */
+enum { STATE_STARTING = 0, STATE_INITIALISED, STATE_COMPILING, STATE_RUNNING, STATE_FINISHED };
+
+/* Command types: cXXX = number (see commands.def). */
+enum command_type {
+#define CMD(num, name, debug, exec) c##name = num,
+#include "commands.def"
+#undef CMD
+    cLAST_COMMAND = 216
+};
+
+/* Value-stack entry types; 10 to 12 are only expectations for pop. */
+enum stack_type {
+    SE_GOTO = 0,
+    SE_STRING = 1,
+    SE_STRINGARRAYREF = 2,
+    SE_NUMBER = 3,
+    SE_NUMBERARRAYREF = 4,
+    SE_LABEL = 5,
+    SE_RETGOSUB = 6,
+    SE_RETCALL = 7,
+    SE_FREE = 8,
+    SE_ROOT = 9,
+    SE_ANY = 10,
+    SE_STRING_OR_NUMBER = 11,
+    SE_ANYARRAYREF = 12,
+    SE_SWITCHMARK = 13,
+    SE_SWITCHSTRING = 14,
+    SE_SWITCHNUMBER = 15
+};
+
+/* Symbol types. */
+enum { SYM_STRING = 0, SYM_NUMBER = 1, SYM_ARRAY = 3 };
+
+/* Lookup modes of get_sym. */
+enum { LOOKUP = 0, LOOKUP_CALLER = 1, CREATE_LOCAL = 2, CREATE_GLOBAL = 3, LOOKUP_HERE = 4 };
+
+struct libfile;
+
+/* One compiled step.  The list always ends in one empty record (cmdhead). */
+struct command {
+    int type = 0;
+    int serial = 0;
+    command *prev = nullptr;
+    command *next = nullptr;
+    void *pointer = nullptr;     /* per-type operand */
+    void *symbol = nullptr;      /* value slot or array symbol cached on first use */
+    command *jump = nullptr;     /* target cached on first use */
+    char *name = nullptr;        /* qualified name, or none */
+    command *next_named = nullptr;
+    command *next_linked = nullptr;
+    int args = 0;
+    int tag = 0;
+    int line = 0;
+    libfile *lib = nullptr;
+    int switch_id = 0;
+};
+
+/* One cell of the value stack; cells are reused, never freed. */
+struct stackentry {
+    int type = SE_FREE;
+    stackentry *next = nullptr;  /* toward the free end */
+    stackentry *prev = nullptr;  /* toward the root */
+    void *pointer = nullptr;
+    double value = 0;
+    /* Where a lent string target lives (PUSHSTRPTR, DOARRAY kind 4): the
+     * variable's text slot, or an array and the element's indices in
+     * `bounds` order.  Writers go through lent_slot, which finds the current
+     * text even when a call in the same statement reassigned the variable or
+     * re-dimensioned the array. */
+    char **slot = nullptr;
+    struct arraydesc *lend_array = nullptr;
+    int lend_index[10] = {0};
+};
+
+/* A named string, number or array. */
+struct symbol {
+    int type = 0;
+    symbol *link = nullptr;
+    symbol *next = nullptr;
+    char *name = nullptr;
+    void *pointer = nullptr;     /* string text (owned) or arraydesc */
+    double value = 0;
+};
+
+struct symbol_index;             /* per-scope hash of symbols (symbol.cpp) */
+
+/* A scope: the global one and one per active subroutine call. */
+struct symlist {
+    symbol *first = nullptr;
+    symbol *last = nullptr;
+    symlist *next = nullptr;     /* the newer (inner) scope */
+    symlist *prev = nullptr;     /* the older (outer) scope */
+    symbol_index *index = nullptr;
+    int count = 0;
+};
+
+/* One record per program or library file; never freed. */
+struct libfile {
+    char *name = nullptr;
+    int len = 0;
+    char *s = nullptr;           /* short name, qualifies every name of the file */
+    int slen = 0;
+    int lineno = 1;              /* saved line while an imported library is compiled */
+    command *datapointer = nullptr;  /* next DATA to read */
+    command *firstdata = nullptr;    /* first DATA of the file */
+    libfile *next = nullptr;
+};
+
+/* The array record held by an array symbol. */
+struct arraydesc {
+    int bounds[10] = {0};        /* element count per dimension; [0] = last source index */
+    int dimension = 0;
+    void *pointer = nullptr;     /* doubles, or owned char* texts */
+    int kind = 'd';              /* 'd' numeric, 's' string */
+};
+
+/* ------------------------------------------------------------------ */
+/* main.cpp: driver, options, diagnostics, memory                      */
+
+#define QEL_VERSION "0.2.4"
+#define MSGBUF_SIZE 10000
+
+extern void *qel;                   /* the application object, opaque here */
+extern const char *appdirectory;
+extern char *msgbuf;                /* messages are formatted here (10000 bytes) */
+extern char *errorstring;           /* last stream error text */
+extern int errorcode;
+extern int program_state;
+extern int infolevel;
+extern int errorlevel;
+extern int debug_count, note_count, warning_count, error_count;
+extern char library_default[];
+extern char library_path[];
+extern char *interpreter_path;
+extern int is_bound;
+extern FILE *bound_program;
+extern char *main_file_name;
+extern char *progname;
+extern int interactive;
+extern char *explicit_text;         /* the program text given with -execute */
+extern char *to_bind;
+extern int check_compat;
+extern int enterkeyflag;
+extern int print_docu, hold_docu;
+extern int qelargc;
+extern char **qelargv;
+extern long compilation_start, compilation_end, execution_end;
+extern int is_inkey_reader;         /* set in the forked reader child of inkey$ */
+
+int mmain(int argc, char **argv, void *app);
+/* The one reporting routine; `qerror` is what the design calls `error`. */
+void qerror(int level, const char *text);
+void qerror_with_line(int level, const char *text, int line);
+/* printf-style convenience: formats into msgbuf (cut to its size) and reports. */
+void qerrorf(int level, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void std_diag(const char *action, int type, const char *name);
+[[noreturn]] void end_it(void);
+void signal_handler(int sig);
+/* ON INTERRUPT BREAK (1) or ON INTERRUPT CONTINUE (0). */
+void set_interrupt_mode(int on_break);
+void *my_malloc(size_t size);
+char *my_strdup(const char *text);
+char *my_strndup(const char *text, size_t n);
+void my_free(void *p);
+const char *my_strerror(int err);
+libfile *new_file(const char *name, const char *shortname);
+/* Both answer a static buffer that the next call overwrites. */
+const char *dotify(const char *name, int with_sub);
+const char *strip(const char *name);
+/* Doubles truncated toward zero into an int, saturating, NaN giving 0. */
+int to_int(double d);
+long long to_ll(double d);
+long now_seconds(void);
+extern libfile *main_libfile;
+
+/* ------------------------------------------------------------------ */
+/* command.cpp: the command list and the execution loop                */
+
+extern command *cmdroot, *cmdhead, *lastcmd, *current;
+extern command *lastref, *firstref;
+extern int commandcount;
+extern int endreason;               /* 0 running, 1 error, 2 EXIT, 3 END */
+extern int exitcode;
+extern command *docuhead;
+extern int docucount;
+extern const char *explanation[217];
+
+typedef void (*executor_fn)(command *cmd, void *app);
+
+command *add_command(int type, const char *name);
+void run_it(void *app);
+void init_commands(void);
+void create_execute(int string_flag);
+void create_docu(char *text);
+void create_docu_array(void);
+/* Reports "Command %s (%d, right before '%s') not implemented" for cmd. */
+void not_implemented(command *cmd);
+
+/* Every executor, named x_<executor> after commands.def. */
+#define CMD(num, name, debug, exec) void x_##exec(command *cmd, void *app);
+#include "commands.def"
+#undef CMD
+
+/* ------------------------------------------------------------------ */
+/* stack.cpp: the value stack and arithmetic                           */
+
+extern stackentry *stackroot, *stackhead;
+
+void init_stack(void);
+stackentry *push(void);
+stackentry *pop(int expected);
+void stack_swap(void);              /* the design's `swap` */
+void stackdesc(int type, char *buffer);
+void create_pushdbl(double d);
+void create_pushstr(const char *text);
+void create_dblbin(char c);
+/* Pushes helpers used by many executors. */
+void push_number(double d);
+void push_string(char *owned_text);     /* takes ownership */
+void push_string_copy(const char *text);
+int stack_depth(void);                  /* entries above the root entry */
+
+/* ------------------------------------------------------------------ */
+/* symbol.cpp: symbols and scopes                                      */
+
+extern symlist *symroot, *symhead;
+
+symbol *get_sym(const char *name, int type, int mode);
+symbol *create_symbol(int type, const char *name);
+void link_symbols(symbol *from, symbol *to);
+void pushsymlist(void);
+void popsymlist(void);
+void freesym(symbol *s);
+void dump_sym(void);
+void create_makelocal(const char *name, int type);
+void create_makestatic(const char *name, int type);
+void create_numparam(void);
+/* The slot that a lent string entry writes to now, or none when the element
+ * no longer exists.  Writers free *slot and store a new text. */
+char **lent_slot(stackentry *e);
+
+/* ------------------------------------------------------------------ */
+/* Scanner and grammar (qel.l, qel.y)                                  */
+
+extern int yylineno;
+extern libfile *currlib;
+extern int inlib;
+extern int fi_pending;
+extern int flex_line;
+extern int include_stack_ptr;
+extern libfile *libfile_chain[100];
+extern int libfile_chain_length;
+extern int end_of_import;
+extern int yydebug;
+extern int function_type;
+extern char *current_function;
+extern int tileol;
+extern int exported;
+
+int yyparse(void);
+int yylex(void);
+void yyerror(const char *message);
+void open_main(FILE *file, const char *text, const char *name);
+void open_string(const char *text);
+int import_lib(const char *name);
+FILE *open_library(const char *name, char *path_out, size_t path_size);
+void switchlib(void);
+
+/* ------------------------------------------------------------------ */
+/* Labels, jumps and subroutine calls (flow.cpp)                       */
+
+extern command *labelroot, *labelhead;
+extern int labelcount;
+
+command *create_label(const char *name, int kind);
+command *create_goto(const char *name);
+command *create_gosub(const char *name);
+command *create_call(const char *name);
+command *create_sublink(const char *name);
+command *create_endfunction(void);
+command *create_retval(int supplied, int declared);
+command *create_require(int type);
+command *create_arraylink(const char *name, int type);
+command *create_pusharrayref(const char *name, int type);
+void pushname(const char *name);
+void pushlabel(void);
+void poplabel(void);
+void pushgoto(void);
+void popgoto(void);
+void storelabel(void);
+void matchgoto(void);
+command *search_label(const char *name, int kinds);
+void reshufflestack(stackentry *ret);
+void dump_sub(int trace_only);
+void link_label(command *cmd);
+void function_or_array(command *cmd);
+
+/* ------------------------------------------------------------------ */
+/* Loops, switch and break (flow.cpp)                                  */
+
+void create_break_mark(int minor, int major);
+void create_clean_switch_mark(int keep, int ret);
+void push_switch_id(void);
+void pop_switch_id(void);
+int get_switch_id(void);
+void skipper(void);
+
+/* ------------------------------------------------------------------ */
+/* Arrays (array.cpp)                                                  */
+
+command *create_dim(const char *name, int kind);
+command *create_doarray(const char *name, int access);
+arraydesc *create_array(int kind, int dimension);
+int count_args(int skip_top);
+
+/* ------------------------------------------------------------------ */
+/* Built-in functions, peek, poke, data, operators (function.cpp)      */
+
+command *create_function(int code);
+command *create_changestring(int code);
+command *create_dblrelop(char c);
+command *create_strrelop(char c);
+command *create_boole(char c);
+command *create_poke(char kind);
+command *create_exception(int flag);
+command *create_restore(const char *label);
+command *create_dbldata(double d);
+command *create_strdata(const char *text);
+command *create_readdata(char kind);
+
+/* ------------------------------------------------------------------ */
+/* Console and streams (io.cpp)                                        */
+
+extern int curinized;               /* curses is on */
+command *create_print(int kind);
+command *create_myread(int kind, int tileol);
+command *create_myopen(int bits);
+command *create_colour(int mode);
+command *create_pps(int type, int flag);
+void myswitch(int stream);
+void onestring(const char *text);
+void replace(char *text);           /* expands backslash escapes in place */
+void end_curses(void);
+
+/* ------------------------------------------------------------------ */
+/* Binding and the printer (bind.cpp, printer.cpp)                     */
+
+char *find_interpreter(const char *argv0);
+int isbound(void);
+int mybind(const char *target);
+command *create_openprinter(int has_name);
+
+/* ------------------------------------------------------------------ */
+/* GUI statement handlers (graphic*.cpp)                               */
+
+extern int winopened;

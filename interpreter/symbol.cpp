@@ -1,0 +1,296 @@
+/* symbol.cpp: variables and their scopes.
+ *
+ * There is one global scope for the whole run and one more for every active
+ * subroutine call, stacked innermost first.  Names are looked up at run time
+ * on first use and the value slot is cached in the command that asked;
+ * CLEARREFS drops those caches when a subroutine is entered and left, so that
+ * every activation finds its own locals. */
+#include "qel.h"
+
+#include <string>
+#include <unordered_map>
+
+symlist *symroot = nullptr, *symhead = nullptr;
+
+/* A hash of a scope's symbols by type and name, so that a large global scope
+ * does not make each first lookup walk every symbol.  The list itself keeps
+ * the creation order that the dump shows. */
+struct symbol_index {
+    std::unordered_map<std::string, symbol *> by_name;
+};
+
+static std::string index_key(const char *name, int type) {
+    std::string key(name);
+    key += (char)('0' + type);
+    return key;
+}
+
+static const char *array_suffix(int type) { return type == SYM_ARRAY ? "()" : ""; }
+
+symbol *create_symbol(int type, const char *name) {
+    symbol *s = new symbol;
+    s->type = type;
+    s->name = my_strdup(name);
+    return s;
+}
+
+static symbol *search_scope(symlist *scope, const char *name, int type, int *searched) {
+    if (scope->index) {
+        auto it = scope->index->by_name.find(index_key(name, type));
+        *searched += 1;
+        return it == scope->index->by_name.end() ? nullptr : it->second;
+    }
+    for (symbol *s = scope->first; s; s = s->next) {
+        (*searched)++;
+        if (s->type == type && !strcmp(s->name, name)) return s;
+    }
+    return nullptr;
+}
+
+static void append_symbol(symlist *scope, symbol *s) {
+    if (scope->last)
+        scope->last->next = s;
+    else
+        scope->first = s;
+    scope->last = s;
+    scope->count++;
+    if (scope->index) {
+        scope->index->by_name.emplace(index_key(s->name, s->type), s);
+    } else if (scope->count > 16) {
+        scope->index = new symbol_index;
+        for (symbol *t = scope->first; t; t = t->next)
+            scope->index->by_name.emplace(index_key(t->name, t->type), t);
+    }
+}
+
+static symbol *found(symbol *s, int searched, int scopes) {
+    if (infolevel >= DEBUG) {
+        if (s->link)
+            qerrorf(DEBUG, "found symbol '%s%s', linked to %s after searching %d symbol(s) in %d stack(s)", s->name,
+                    array_suffix(s->type), s->link->name, searched, scopes);
+        else
+            qerrorf(DEBUG, "found symbol '%s%s' after searching %d symbol(s) in %d stack(s)", s->name,
+                    array_suffix(s->type), searched, scopes);
+    }
+    return s->link ? s->link : s;
+}
+
+symbol *get_sym(const char *name, int type, int mode) {
+    if (!name) return nullptr;
+    symlist *scope = symhead;
+    if (mode == LOOKUP_CALLER && symhead->prev) scope = symhead->prev;
+    int searched = 0, scopes = 1;
+    symbol *s = search_scope(scope, name, type, &searched);
+    if (s) return found(s, searched, scopes);
+    if (mode == LOOKUP_HERE) return nullptr;
+    if (mode == CREATE_LOCAL) {
+        s = create_symbol(type, name);
+        append_symbol(scope, s);
+        if (infolevel >= DEBUG) qerrorf(DEBUG, "created local symbol %s%s", name, array_suffix(type));
+        return s;
+    }
+    if (scope != symroot) {
+        scopes++;
+        s = search_scope(symroot, name, type, &searched);
+        if (s) return found(s, searched, scopes);
+    }
+    if (mode == CREATE_GLOBAL) {
+        s = create_symbol(type, name);
+        append_symbol(symroot, s);
+        if (infolevel >= DEBUG) qerrorf(DEBUG, "created global symbol %s%s", name, array_suffix(type));
+        return s;
+    }
+    return nullptr;
+}
+
+void link_symbols(symbol *from, symbol *to) {
+    if (infolevel >= DEBUG) qerrorf(DEBUG, "linking symbol '%s' to '%s'", from->name, to->name);
+    from->link = to;
+}
+
+/* ------------------------------------------------------------------ */
+/* Scopes.                                                             */
+
+void pushsymlist(void) {
+    symlist *scope = new symlist;
+    if (!symroot) {
+        symroot = scope;
+    } else {
+        symhead->next = scope;
+        scope->prev = symhead;
+    }
+    symhead = scope;
+}
+
+void freesym(symbol *s) {
+    if (s->link) {
+        if (infolevel >= DEBUG) qerrorf(DEBUG, "removing linked symbol '%s'", s->name);
+    } else if (s->type == SYM_STRING) {
+        if (infolevel >= DEBUG) qerrorf(DEBUG, "removing string symbol '%s'", s->name);
+        my_free(s->pointer);
+    } else if (s->type == SYM_ARRAY) {
+        if (infolevel >= DEBUG) qerrorf(DEBUG, "removing array symbol '%s()'", s->name);
+        arraydesc *ar = (arraydesc *)s->pointer;
+        if (ar) {
+            if (ar->dimension > 0 && ar->pointer) {
+                if (ar->kind == 's') {
+                    long long total = 1;
+                    for (int i = 0; i < ar->dimension; i++) total *= ar->bounds[i];
+                    char **texts = (char **)ar->pointer;
+                    for (long long i = 0; i < total; i++) my_free(texts[i]);
+                }
+                my_free(ar->pointer);
+            }
+            delete ar;
+        }
+    } else if (infolevel >= DEBUG) {
+        qerrorf(DEBUG, "removing numeric symbol '%s'", s->name);
+    }
+    my_free(s->name);
+}
+
+void popsymlist(void) {
+    symlist *scope = symhead;
+    if (!scope || scope == symroot) return;
+    int count = 0;
+    for (symbol *s = scope->first; s;) {
+        symbol *next = s->next;
+        freesym(s);
+        delete s;
+        count++;
+        s = next;
+    }
+    if (infolevel >= DEBUG) qerrorf(DEBUG, "removed symbol list with %d symbols", count);
+    symhead = scope->prev;
+    symhead->next = nullptr;
+    delete scope->index;
+    delete scope;
+}
+
+void x_pushsymlist(command *, void *) { pushsymlist(); }
+void x_popsymlist(command *, void *) { popsymlist(); }
+
+void x_clearrefs(command *cmd, void *) {
+    int count = 0;
+    for (command *c = cmd->next_named; c; c = c->next_named) {
+        c->symbol = nullptr;
+        count++;
+    }
+    if (infolevel >= DEBUG) qerrorf(DEBUG, "removed references from %d symbols", count);
+}
+
+void dump_sym(void) {
+    qerror(DUMP, "head of symbol stack");
+    for (symlist *scope = symhead; scope; scope = scope->prev) {
+        std::string line;
+        for (symbol *s = scope->first; s; s = s->next) {
+            line += s->type == SYM_STRING ? " STRING:" : s->type == SYM_NUMBER ? " NUMBER:" : " ARRAY:";
+            line += s->name;
+        }
+        if (line.size() > MSGBUF_SIZE - 1) line.resize(MSGBUF_SIZE - 1);
+        qerror(DUMP, line.c_str());
+    }
+    qerror(DUMP, "root of symbol stack");
+}
+
+/* ------------------------------------------------------------------ */
+/* LOCAL, STATIC and numparams.                                        */
+
+void create_makelocal(const char *name, int type) {
+    command *cmd = add_command(cMAKELOCAL, name);
+    cmd->args = type;
+}
+
+void create_makestatic(const char *name, int type) {
+    command *cmd = add_command(cMAKESTATIC, name);
+    cmd->args = type;
+}
+
+void create_numparam(void) {
+    std::string name = std::string(currlib ? currlib->s : "main") + ".numparams";
+    add_command(cNUMPARAM, name.c_str());
+}
+
+void x_makelocal(command *cmd, void *) {
+    if (get_sym(cmd->name, cmd->args, LOOKUP_HERE)) {
+        qerrorf(ERROR, "local variable '%s' already defined within this subroutine", strip(cmd->name));
+        return;
+    }
+    get_sym(cmd->name, cmd->args, CREATE_LOCAL);
+}
+
+void x_makestatic(command *cmd, void *) {
+    std::string full(cmd->name);
+    std::string plain = full.substr(0, full.find('@'));
+    if (get_sym(plain.c_str(), cmd->args, LOOKUP_HERE)) {
+        qerrorf(ERROR, "static variable '%s' already defined within this subroutine", strip(plain.c_str()));
+        return;
+    }
+    symbol *persistent = get_sym(full.c_str(), cmd->args, CREATE_GLOBAL);
+    symbol *local = get_sym(plain.c_str(), cmd->args, CREATE_LOCAL);
+    link_symbols(local, persistent);
+}
+
+void x_numparam(command *cmd, void *) {
+    symbol *s = get_sym(cmd->name, SYM_NUMBER, CREATE_LOCAL);
+    int n = count_args(0);
+    s->value = n < 0 ? -n : n;
+}
+
+/* ------------------------------------------------------------------ */
+/* Moving numbers and strings between variables and the stack.         */
+
+static inline double *number_slot(command *cmd) {
+    if (!cmd->symbol) cmd->symbol = &get_sym(cmd->name, SYM_NUMBER, CREATE_GLOBAL)->value;
+    return (double *)cmd->symbol;
+}
+
+static inline char **string_slot(command *cmd) {
+    if (!cmd->symbol) cmd->symbol = &get_sym(cmd->name, SYM_STRING, CREATE_GLOBAL)->pointer;
+    return (char **)cmd->symbol;
+}
+
+void x_pushdblsym(command *cmd, void *) {
+    stackentry *e = push();
+    e->type = SE_NUMBER;
+    e->value = *number_slot(cmd);
+}
+
+void x_popdblsym(command *cmd, void *) {
+    double d = pop(SE_NUMBER)->value;
+    *number_slot(cmd) = d;
+}
+
+void x_pushstrsym(command *cmd, void *) {
+    char **slot = string_slot(cmd);
+    push_string_copy(*slot);
+}
+
+void x_popstrsym(command *cmd, void *) {
+    char **slot = string_slot(cmd);
+    stackentry *e = pop(SE_STRING);
+    char *text = my_strdup((const char *)e->pointer);
+    my_free(*slot);
+    *slot = text;
+}
+
+void x_pushstrptr(command *cmd, void *) {
+    char **slot = string_slot(cmd);
+    stackentry *e = push();
+    e->type = SE_STRING;
+    e->pointer = my_strdup(*slot);
+    e->slot = slot;
+}
+
+char **lent_slot(stackentry *e) {
+    if (e->slot) return e->slot;
+    arraydesc *ar = e->lend_array;
+    if (!ar || ar->kind != 's' || !ar->pointer || ar->dimension < 1) return nullptr;
+    long long offset = 0, scale = 1;
+    for (int i = 0; i < ar->dimension; i++) {
+        if (e->lend_index[i] < 0 || e->lend_index[i] >= ar->bounds[i]) return nullptr;
+        offset += e->lend_index[i] * scale;
+        scale *= ar->bounds[i];
+    }
+    return &((char **)ar->pointer)[offset];
+}
