@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs BASIC test cases through the qel binary and compares what they give.
 
-A case is a folder holding prog.qel (or run.sh, or an expected `stdout` or
+A case is a folder holding prog.qel (or run.sh, args, or an expected `stdout`, `stderr` or
 `status`). Every file but prog.qel is optional:
 
   stdout    exact expected standard output; absent means it must be empty
@@ -43,7 +43,7 @@ import threading
 DEFAULT_TIMEOUT = 20.0
 
 # Files that mark a folder as a case; the folder is not searched further.
-CASE_MARKERS = ("prog.qel", "run.sh", "stdout", "status")
+CASE_MARKERS = ("prog.qel", "run.sh", "stdout", "stderr", "status", "args")
 
 # Lines the sanitizers print when they find a fault.
 SANITIZER_MARKERS = (
