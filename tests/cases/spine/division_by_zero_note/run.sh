@@ -1,0 +1,1 @@
+"$QEL" -i n prog.qel 2>&1 | grep -v "compilation time"
