@@ -1,0 +1,497 @@
+/* peekpoke.cpp: peek and poke, ON INTERRUPT, DATA/READ/RESTORE, and the
+ * comparison and logical operators.
+ *
+ * POKE and PEEK read and change interpreter settings by a text key, which
+ * is compared in lower case; POKE #n and PEEK(#n) write and read single
+ * bytes or texts on open streams, whose table belongs to io.cpp.  DATA
+ * items are chained through `next_linked` across all files in source order;
+ * each file's record keeps its own first item and read pointer, and READ
+ * passes over the items of other files.  AND and OR evaluate their right
+ * operand only when the left one does not decide: ANDSHORT and ORSHORT
+ * look at the left value and let the following GOTO skip the right one. */
+#include "qel.h"
+#include "function_codes.h"
+#include "qi.h"
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <pthread.h>
+#include <clocale>
+#include <string>
+#include <curses.h>
+#include <locale.h>
+
+int fontheight = 10;
+char *font = nullptr;
+
+/* Program arguments already taken by peek$("argument"). */
+static int arguments_taken = 0;
+
+/* The operating system that peek$("os") names; an edition may answer its
+ * own name by defining this function. */
+__attribute__((weak)) const char *qel_os_name(void) { return "BeOS"; }
+
+static locale_t c_locale(void) {
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", (locale_t)0);
+    return loc;
+}
+
+/* Keys and letters are compared in lower case as the "C" locale maps them. */
+static std::string lower(const char *text) {
+    std::string s = text ? text : "";
+    for (char &c : s) c = (char)tolower_l((unsigned char)c, c_locale());
+    return s;
+}
+
+/* ------------------------------------------------------------------ */
+/* PEEK, PEEK$                                                         */
+
+double peek(const char *key, void *app) {
+    std::string k = lower(key);
+    if (k == "screenheight") return LINES;
+    if (k == "screenwidth") return COLS;
+    if (k == "desktopwidth") return qi_DesktopWidth(app);
+    if (k == "desktopheight") return qi_DesktopHeight(app);
+    if (k == "argument" || k == "arguments") return qelargc - arguments_taken;
+    if (k == "version") return strtod_l(QEL_VERSION, nullptr, c_locale());
+    if (k == "error") return errorcode;
+    if (k == "read_controls") return read_controls;
+    if (k == "isbound") return is_bound ? 1 : 0;
+    if (k[0] == '#')
+        qerror(ERROR, "don't use quotes when peeking into a file");
+    else
+        qerror(ERROR, "invalid peek");
+    return 0;
+}
+
+static const char *level_name(int level) {
+    switch (level) {
+    case DEBUG: return "debug";
+    case NOTE: return "note";
+    case WARNING: return "warning";
+    case ERROR: return "error";
+    case FATAL: return "fatal";
+    case INFO: return "info";
+    default: return "dump";
+    }
+}
+
+char *peek2(const char *key, command *cmd) {
+    std::string k = lower(key);
+    if (k == "infolevel") return my_strdup(level_name(infolevel));
+    if (k == "textalign") return my_strdup(text_align);
+    if (k == "windoworigin") return my_strdup(winorigin);
+    if (k == "error") return my_strdup(errorstring);
+    if (k == "library") return my_strdup(cmd && cmd->lib && cmd->lib->s ? cmd->lib->s : "main");
+    if (k == "os") return my_strdup(qel_os_name());
+    if (k == "directory") return my_strdup(appdirectory);
+    if (k == "font") return my_strdup(font);
+    if (k == "argument" || k == "arguments") {
+        if (arguments_taken >= qelargc) return my_strdup("");
+        return my_strdup(qelargv[arguments_taken++]);
+    }
+    qerror(ERROR, "invalid peek");
+    return my_strdup("");
+}
+
+char *peek3(const char *key, const char *name) {
+    std::string k = lower(key);
+    if (k == "env" || k == "environment") return my_strdup(getenv(name ? name : ""));
+    qerror(ERROR, "invalid peek");
+    return my_strdup("");
+}
+
+/* PEEK(#n): one byte, 0 to 255, or -1 at the end of the input. */
+double peekfile(int stream) {
+    if (stream == 0 || stream == 1234) return fgetc(stdin);
+    if (badstream(stream, 0)) return 0;
+    FILE *handle = stream_handle(stream);
+    if (!(stream_modes[stream] & 1) || !handle) {
+        qerrorf(ERROR, "stream %d not open for reading", stream);
+        return 0;
+    }
+    return fgetc(handle);
+}
+
+/* ------------------------------------------------------------------ */
+/* POKE                                                                */
+
+/* POKE key$, text$ ('s') / key$, number ('d') -> POKE;
+ * POKE #n, text$ ('S') / #n, number ('D') -> POKEFILE */
+command *create_poke(char kind) {
+    command *cmd = add_command(kind == 'S' || kind == 'D' ? cPOKEFILE : cPOKE, nullptr);
+    cmd->tag = kind;
+    return cmd;
+}
+
+static void set_infolevel(const char *text) {
+    char letter = (char)tolower_l((unsigned char)text[0], c_locale());
+    switch (letter) {
+    case 'd': infolevel = DEBUG; break;
+    case 'n': infolevel = NOTE; break;
+    case 'w': infolevel = WARNING; break;
+    case 'e': infolevel = ERROR; break;
+    case 'f': infolevel = FATAL; break;
+    default: qerror(ERROR, "invalid infolevel"); return;
+    }
+    if (infolevel == DEBUG) qerrorf(DEBUG, "switching infolevel to '%c'", letter);
+}
+
+void x_poke(command *cmd, void *) {
+    bool is_text = cmd->tag == 's';
+    std::string text;
+    double value = 0;
+    stackentry *e = pop(is_text ? SE_STRING : SE_NUMBER);
+    if (is_text)
+        text = e->pointer ? (const char *)e->pointer : "";
+    else
+        value = e->value;
+    stackentry *ke = pop(SE_STRING);
+    std::string key = lower((const char *)ke->pointer);
+
+    if (!is_text) {
+        if (key == "fontheight") {
+            fontheight = to_int(value);
+            calc_psscale();
+            return;
+        }
+        if (key == "winwidth" || key == "winheight") {
+            int pixels = to_int(value);
+            if (key == "winwidth")
+                winwidth = pixels;
+            else
+                winheight = pixels;
+            if (pixels < 1)
+                qerrorf(ERROR, "%s less than 1 pixel", key.c_str());
+            else
+                calc_psscale();
+            return;
+        }
+        if (key == "read_controls") {
+            read_controls = value != 0 ? 1 : 0;
+            return;
+        }
+    } else {
+        if (key == "font") {
+            my_free(font);
+            font = my_strdup(text.c_str());
+            return;
+        }
+        if (key == "dump") {
+            if (text == "symbols") {
+                dump_sym();
+                return;
+            }
+            if (text == "sub" || text == "subs" || text == "subroutine" || text == "subroutines") {
+                dump_sub(0);
+                return;
+            }
+        }
+        if (key == "textalign") {
+            std::string alignment = text;
+            if (check_alignement(&alignment[0])) {
+                text_align[0] = alignment[0];
+                text_align[1] = alignment.size() > 1 ? alignment[1] : '\0';
+                text_align[2] = '\0';
+            }
+            return;
+        }
+        if (key == "windoworigin") {
+            moveorigin(text.c_str());
+            return;
+        }
+        if (key == "infolevel") {
+            set_infolevel(text.c_str());
+            return;
+        }
+        if (key == "stdout") {
+            fputs(text.c_str(), stdout);
+            fflush(stdout);
+            return;
+        }
+    }
+    if (key[0] == '#')
+        qerror(ERROR, "don't use quotes when poking into file");
+    else
+        qerror(ERROR, "invalid poke");
+}
+
+/* The console stream 1234 has no table entry: its bytes go to the
+ * terminal directly, through curses while the console is on. */
+static void console_bytes(const char *text, size_t length) {
+    if (curinized) {
+        for (size_t i = 0; i < length; i++) addch((unsigned char)text[i]);
+        refresh();
+    } else {
+        fwrite(text, 1, length, stdout);
+        fflush(stdout);
+    }
+}
+
+/* Writes and flushes; a pipe whose reader went away gives an error, not a
+ * SIGPIPE that would end the interpreter: the signal is held back for this
+ * thread during the write and taken off again. */
+static void write_guarded(FILE *handle, const char *bytes, size_t length, int stream) {
+    sigset_t pipe_only, old;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_only, &old);
+    clearerr(handle);
+    fwrite(bytes, 1, length, handle);
+    fflush(handle);
+    int failed = ferror(handle), err = errno;
+    if (failed && err == EPIPE) {
+        struct timespec no_wait = {0, 0};
+        while (sigtimedwait(&pipe_only, nullptr, &no_wait) == SIGPIPE) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    if (failed) qerrorf(ERROR, "could not write to stream %d: %s", stream, my_strerror(err));
+}
+
+void x_pokefile(command *cmd, void *) {
+    bool is_text = cmd->tag == 'S';
+    std::string text;
+    double value = 0;
+    stackentry *e = pop(is_text ? SE_STRING : SE_NUMBER);
+    if (is_text)
+        text = e->pointer ? (const char *)e->pointer : "";
+    else
+        value = e->value;
+    int stream = to_int(pop(SE_NUMBER)->value);
+    if (badstream(stream, 0)) return;
+
+    FILE *handle = nullptr;
+    if (stream != 1234) {
+        handle = stream_handle(stream);
+        if (!(stream_modes[stream] & 2) || !handle) {
+            qerrorf(ERROR, "Stream %d not open for writing", stream);
+            return;
+        }
+    }
+    char byte = 0;
+    if (!is_text) {
+        if (!(value >= 0 && value <= 255)) {
+            qerror(ERROR, "stream poke out of byte range (0..255)");
+            return;
+        }
+        byte = (char)to_int(value);
+    }
+    if (stream == 1234) {
+        if (is_text)
+            console_bytes(text.c_str(), text.size());
+        else
+            console_bytes(&byte, 1);
+        return;
+    }
+    if (is_text)
+        write_guarded(handle, text.c_str(), text.size(), stream);
+    else
+        write_guarded(handle, &byte, 1, stream);
+}
+
+/* ------------------------------------------------------------------ */
+/* ON INTERRUPT BREAK / CONTINUE                                       */
+
+command *create_exception(int flag) {
+    command *cmd = add_command(cEXCEPTION, nullptr);
+    cmd->args = flag;
+    return cmd;
+}
+
+void x_exception(command *cmd, void *) { set_interrupt_mode(cmd->args); }
+
+/* ------------------------------------------------------------------ */
+/* DATA, READ, RESTORE                                                 */
+
+static command *last_data = nullptr;
+
+static command *append_data(void *item, char kind) {
+    command *cmd = add_command(cDATA, nullptr);
+    cmd->pointer = item;
+    cmd->tag = kind;
+    if (last_data) last_data->next_linked = cmd;
+    last_data = cmd;
+    return cmd;
+}
+
+command *create_dbldata(double d) {
+    double *value = (double *)my_malloc(sizeof(double));
+    *value = d;
+    return append_data(value, 'd');
+}
+
+command *create_strdata(const char *text) { return append_data(my_strdup(text), 's'); }
+
+command *create_readdata(char kind) {
+    command *cmd = add_command(cREADDATA, nullptr);
+    cmd->tag = kind;
+    return cmd;
+}
+
+void x_readdata(command *cmd, void *) {
+    libfile *lib = cmd->lib;
+    if (!lib) {
+        qerror(ERROR, "run out of data items");
+        return;
+    }
+    command *item = lib->datapointer;
+    while (item && item->lib != lib) item = item->next_linked;
+    lib->datapointer = item;
+    if (!item) {
+        qerror(ERROR, "run out of data items");
+        return;
+    }
+    if (item->tag != cmd->tag) {
+        qerror(ERROR, "type of READ and DATA don't match");
+        return;
+    }
+    if (item->tag == 'd')
+        push_number(*(double *)item->pointer);
+    else
+        push_string_copy((const char *)item->pointer);
+    lib->datapointer = item->next_linked;
+}
+
+/* RESTORE [label] -> RESTORE with the label name ("" for none) */
+command *create_restore(const char *label) {
+    command *cmd = add_command(cRESTORE, nullptr);
+    cmd->pointer = my_strdup(label);
+    return cmd;
+}
+
+void x_restore(command *cmd, void *) {
+    libfile *lib = cmd->lib;
+    if (cmd->type == cQRESTORE) {
+        if (lib) lib->datapointer = (command *)cmd->pointer;
+        return;
+    }
+    const char *label = cmd->pointer ? (const char *)cmd->pointer : "";
+    command *target = nullptr;
+    if (!*label) {
+        target = lib ? lib->firstdata : nullptr;
+    } else {
+        command *found = search_label(label, 4 | 8);
+        if (!found) {
+            std::string plain(label, strcspn(label, "@"));
+            qerrorf(ERROR, "can't find label '%.9000s'", plain.c_str());
+            return;
+        }
+        /* The first DATA at or after the label, if the program has any. */
+        if (last_data) {
+            target = found;
+            while (target && target != cmdhead && target->type != cDATA) target = target->next;
+            if (target == cmdhead) target = nullptr;
+        }
+    }
+    my_free(cmd->pointer);
+    cmd->pointer = target;
+    cmd->type = cQRESTORE;
+    if (lib) lib->datapointer = target;
+}
+
+/* ------------------------------------------------------------------ */
+/* Comparisons and logical operators.                                  */
+
+/* '=' equal, '!' not equal, '<' less, '{' less or equal, '>' greater,
+ * '}' greater or equal */
+command *create_dblrelop(char c) {
+    int type = cEQ;
+    switch (c) {
+    case '=': type = cEQ; break;
+    case '!': type = cNE; break;
+    case '<': type = cLT; break;
+    case '{': type = cLE; break;
+    case '>': type = cGT; break;
+    case '}': type = cGE; break;
+    default: return nullptr;
+    }
+    return add_command(type, nullptr);
+}
+
+command *create_strrelop(char c) {
+    int type = cSTREQ;
+    switch (c) {
+    case '=': type = cSTREQ; break;
+    case '!': type = cSTRNE; break;
+    case '<': type = cSTRLT; break;
+    case '{': type = cSTRLE; break;
+    case '>': type = cSTRGT; break;
+    case '}': type = cSTRGE; break;
+    default: return nullptr;
+    }
+    return add_command(type, nullptr);
+}
+
+/* '&' AND, '|' OR, '!' NOT */
+command *create_boole(char c) {
+    switch (c) {
+    case '&': return add_command(cAND, nullptr);
+    case '|': return add_command(cOR, nullptr);
+    case '!': return add_command(cNOT, nullptr);
+    default: return nullptr;
+    }
+}
+
+void x_dblrelop(command *cmd, void *) {
+    double b = pop(SE_NUMBER)->value;
+    double a = pop(SE_NUMBER)->value;
+    bool result = false;
+    switch (cmd->type) {
+    case cLT: result = a < b; break;
+    case cGT: result = a > b; break;
+    case cLE: result = a <= b; break;
+    case cGE: result = a >= b; break;
+    case cEQ: result = a == b; break;
+    case cNE: result = a != b; break;
+    }
+    push_number(result ? 1 : 0);
+}
+
+void x_strrelop(command *cmd, void *) {
+    stackentry *be = pop(SE_STRING);
+    char *b = (char *)be->pointer;
+    be->pointer = nullptr;
+    stackentry *ae = pop(SE_STRING);
+    int order = strcmp(ae->pointer ? (const char *)ae->pointer : "", b ? b : "");
+    my_free(b);
+    bool result = false;
+    switch (cmd->type) {
+    case cSTREQ: result = order == 0; break;
+    case cSTRNE: result = order != 0; break;
+    case cSTRLT: result = order < 0; break;
+    case cSTRLE: result = order <= 0; break;
+    case cSTRGT: result = order > 0; break;
+    case cSTRGE: result = order >= 0; break;
+    }
+    push_number(result ? 1 : 0);
+}
+
+void x_boole(command *cmd, void *) {
+    if (cmd->type == cNOT) {
+        int a = to_int(pop(SE_NUMBER)->value);
+        push_number(a == 0 ? 1 : 0);
+        return;
+    }
+    int b = to_int(pop(SE_NUMBER)->value);
+    int a = to_int(pop(SE_NUMBER)->value);
+    bool result = cmd->type == cAND ? (a != 0 && b != 0) : (a != 0 || b != 0);
+    push_number(result ? 1 : 0);
+}
+
+/* ANDSHORT with 0 or ORSHORT with a value not 0: the left value decides;
+ * a copy of it stands in for the right operand and the GOTO that follows
+ * skips the right operand's commands.  Otherwise the GOTO is passed over. */
+void x_logical_shortcut(command *cmd, void *) {
+    stackentry *top = stackhead->prev;
+    double value = top && top->type == SE_NUMBER ? top->value : 0;
+    bool decided = cmd->type == cORSHORT ? value != 0 : value == 0;
+    if (decided) {
+        if (infolevel >= DEBUG) qerror(DEBUG, "logical shortcut taken");
+        push_number(value);
+    } else {
+        current = current->next;
+    }
+}
