@@ -328,6 +328,7 @@ void function_or_array(command *cmd);
 /* ------------------------------------------------------------------ */
 /* Loops, switch and break (flow.cpp)                                  */
 
+extern int in_loop;                 /* open loops and switches while compiling */
 void create_break_mark(int minor, int major);
 void create_clean_switch_mark(int keep, int ret);
 void push_switch_id(void);
@@ -342,6 +343,9 @@ command *create_dim(const char *name, int kind);
 command *create_doarray(const char *name, int access);
 arraydesc *create_array(int kind, int dimension);
 int count_args(int skip_top);
+/* Element position of an index vector in `bounds` order, and back. */
+int ind_to_off(const int *index, const arraydesc *ar);
+void off_to_ind(int offset, const arraydesc *ar, int *index);
 
 /* ------------------------------------------------------------------ */
 /* Built-in functions, peek, poke, data, operators (function.cpp)      */
@@ -357,6 +361,16 @@ command *create_restore(const char *label);
 command *create_dbldata(double d);
 command *create_strdata(const char *text);
 command *create_readdata(char kind);
+/* Formats x by a "%" print format or a "#,." picture into dest (at most
+ * size - 1 bytes and a terminator); pair, when two characters or more,
+ * replaces a picture's ',' and '.'.  Answers 1, or 0 for an invalid format
+ * (the caller reports "'%s' is not a valid format"). */
+int myformat(char *dest, size_t size, double x, const char *format, const char *pair);
+/* Settings that POKE changes and PEEK reads (peekpoke.cpp). */
+extern int fontheight;
+extern char *font;                  /* none until poked */
+/* What peek$("os") answers: "BeOS"; an edition may define its own. */
+const char *qel_os_name(void);
 
 /* ------------------------------------------------------------------ */
 /* Console and streams (io.cpp)                                        */
@@ -371,6 +385,24 @@ void myswitch(int stream);
 void onestring(const char *text);
 void replace(char *text);           /* expands backslash escapes in place */
 void end_curses(void);
+/* Streams 0 to 127: handle and mode (0 closed, 1 reading, 2 writing, 3 both). */
+extern FILE *streams[128];
+extern int stream_modes[128];
+extern FILE *lineprinter;           /* the line printer's pipe */
+extern int lprstream;               /* its stream number, -1 when none */
+extern int read_controls;
+/* 0 for a valid stream number; else 1 after reporting it (code 0: ERROR). */
+int badstream(int stream, int code);
+/* Built-ins whose work is done here; texts are new copies. */
+char *inkey(double timeout);                      /* inkey$ */
+double mytell(int stream);                        /* tell(#n) */
+char *getchars(int x1, int y1, int x2, int y2);   /* getscreen$ */
+extern int currstr;                 /* selected stream, negative for output */
+/* The handle that stream n (1 to 124) writes to or reads from: the line
+ * printer's pipe for its stream, else streams[n]; none when closed. */
+FILE *stream_handle(int stream);
+/* Ends the reader child of inkey$ if one is running (end of the run). */
+void stop_inkey_reader(void);
 
 /* ------------------------------------------------------------------ */
 /* Binding and the printer (bind.cpp, printer.cpp)                     */
@@ -378,7 +410,25 @@ void end_curses(void);
 char *find_interpreter(const char *argv0);
 int isbound(void);
 int mybind(const char *target);
+/* In a bound program, for an import met before "import __END_OF_IMPORT":
+ * 1 when it is the line that starts that library's text in the payload, 0
+ * when it is an import statement inside another library's text (that
+ * library's own text comes later in the payload). */
+int bound_import_starts_library(const char *name);
 command *create_openprinter(int has_name);
+extern int print_to_file;           /* OPEN PRINTER named a file */
+extern int winwidth, winheight;
+extern char text_align[3];          /* two letters */
+extern char winorigin[3];           /* two letters */
+void calc_psscale(void);
+int check_alignement(char *text);   /* 1 valid (lower-cased in place), 0 invalid */
+void moveorigin(const char *text);
+char *getbit(int x1, int y1, int x2, int y2);    /* getbit$: a new text */
+extern double psscale;              /* PostScript units per logical window unit */
+/* A point relative to the chosen window origin, to coordinates from the
+ * top left corner (changed in place). */
+void transform(double *x, double *y);
+void itransform(int *x, int *y);
 
 /* ------------------------------------------------------------------ */
 /* GUI statement handlers (graphic*.cpp)                               */
