@@ -420,6 +420,8 @@ void end_it(void) {
         read_one_character();
     }
     if (is_inkey_reader) _exit(1);
+    /* A reader child of inkey$ must not compete for the end prompt's key. */
+    stop_inkey_reader();
     if ((curinized || winopened > 0) && endreason != 2) {
         myswitch(1234);
         onestring("---Program done, press RETURN---\n");

@@ -1,0 +1,3 @@
+"$QEL" prog.qel 2>/dev/null
+echo "status $?" >> out
+cat f out
