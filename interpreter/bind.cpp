@@ -1,0 +1,458 @@
+/* bind.cpp: bound programs.
+ *
+ * A bound program is a byte copy of the interpreter executable with the
+ * program and its libraries appended, so that one file runs that program when
+ * started.  Front to back the file holds:
+ *
+ *   the interpreter   every byte of the executable that did the binding
+ *   the payload       per library, in the order of first import:
+ *                       "\nimport <short name>\n" and the file's bytes;
+ *                     then "\nimport main\n", "\nimport __END_OF_IMPORT\n"
+ *                     and the main program's bytes
+ *   the trailer       "\nend\n", "rem %08d\n" with the payload's length and
+ *                     "rem __QuEnDlE_MaGiC_CoOkIe__\n": 47 bytes
+ *
+ * The reader finds the cookie 25 bytes before the end, the length 38 bytes
+ * before the end, and hands the scanner everything from (length + 47) bytes
+ * before the end onwards: the trailer compiles as END and two comments.
+ *
+ * The interpreter always reads its own bytes through /proc/self/exe: the path
+ * found from argv[0] names the executable in messages, but a file in the
+ * current folder that merely has the interpreter's name is never mistaken for
+ * it.  A bind writes a temporary file beside the target and renames it over
+ * the target only when everything was written, so a failed bind leaves the
+ * earlier file, if any, as it was. */
+#include "qel.h"
+
+#include <cerrno>
+#include <cctype>
+#include <climits>
+#include <map>
+#include <string>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static const char cookie[] = "__QuEnDlE_MaGiC_CoOkIe__";
+enum {
+    COOKIE_LENGTH = 24,
+    COOKIE_FROM_END = 25,        /* the cookie starts here; a newline follows it */
+    LENGTH_FROM_END = 38,        /* the eight digits of the payload length */
+    TRAILER_LENGTH = 47,
+    LENGTH_DIGITS = 8
+};
+/* "rem %08d" has room for eight digits: longer payloads cannot be bound. */
+static const long long MAX_PAYLOAD = 99999999;
+
+/* The file the running interpreter was loaded from. */
+static const char *self_path(void) {
+    static const char proc_self[] = "/proc/self/exe";
+    return access(proc_self, R_OK) == 0 ? proc_self : interpreter_path;
+}
+
+static int opens_for_reading(const char *path) {
+    FILE *f = fopen(path, "r");
+    if (!f) return 0;
+    fclose(f);
+    return 1;
+}
+
+/* The name the interpreter was started by when it opens, else the first
+ * PATH element that holds it, else the name itself. */
+char *find_interpreter(const char *argv0) {
+    if (!argv0) argv0 = "";
+    if (opens_for_reading(argv0)) return my_strdup(argv0);
+    const char *path = getenv("PATH");
+    if (path) {
+        std::string list(path);
+        size_t start = 0;
+        for (;;) {
+            size_t end = list.find(':', start);
+            std::string element = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            /* An empty element is the current folder, tried above already. */
+            if (!element.empty()) {
+                std::string candidate = element;
+                if (candidate.back() != '/') candidate += '/';
+                candidate += argv0;
+                if (opens_for_reading(candidate.c_str())) return my_strdup(candidate.c_str());
+            }
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+    }
+    return my_strdup(argv0);
+}
+
+static void seek_warning(void) {
+    qerrorf(WARNING, "Couldn't seek within '%s': %s", interpreter_path, my_strerror(errno));
+}
+
+/* The trailer as the binder writes it: the cookie line, and before it the
+ * length line and "\nend\n".  Answers the payload length, or -1 when the
+ * bytes around the cookie are not such a trailer. */
+static long long read_payload_length(FILE *f, off_t size) {
+    char trailer[TRAILER_LENGTH];
+    if (size < TRAILER_LENGTH || fseeko(f, -TRAILER_LENGTH, SEEK_END) != 0) return -1;
+    if (fread(trailer, 1, TRAILER_LENGTH, f) != TRAILER_LENGTH) return -1;
+    static const char head[] = "\nend\nrem ";
+    const char *digits = trailer + TRAILER_LENGTH - LENGTH_FROM_END;
+    const char *cookie_line = trailer + TRAILER_LENGTH - COOKIE_FROM_END - 4;
+    if (memcmp(trailer, head, sizeof head - 1) != 0) return -1;
+    if (memcmp(cookie_line, "rem ", 4) != 0 || trailer[TRAILER_LENGTH - 1] != '\n') return -1;
+    if (digits[LENGTH_DIGITS] != '\n') return -1;
+    long long length = 0;
+    for (int i = 0; i < LENGTH_DIGITS; i++) {
+        if (digits[i] < '0' || digits[i] > '9') return -1;
+        length = length * 10 + (digits[i] - '0');
+    }
+    if (length + TRAILER_LENGTH > (long long)size) return -1;
+    return length;
+}
+
+/* ------------------------------------------------------------------ */
+/* Import lines in the libraries' part of a payload.
+ *
+ * Before "import __END_OF_IMPORT" a payload holds two kinds of import
+ * lines that look alike: the binder's line in front of each library's text,
+ * and the import statements inside a library's own text.  A program imports
+ * every library once, so a library that another library imports is named
+ * twice there (first by its importer's statement, later by the binder's
+ * line), and one that the main program imports is named once (the main
+ * program's statement comes after "import __END_OF_IMPORT").  The last line
+ * naming a library is thus the one that starts its text. */
+
+static std::map<std::string, int> library_imports;  /* lines not yet met, per name */
+
+/* The name of an import statement standing alone on `line`, or "". */
+static std::string imported_name(const char *line) {
+    const char *p = line;
+    while (*p == ' ' || *p == '\t') p++;
+    if (strncasecmp(p, "import", 6) != 0 || (p[6] != ' ' && p[6] != '\t')) return "";
+    p += 6;
+    while (*p == ' ' || *p == '\t') p++;
+    const char *start = p;
+    if (!isalpha((unsigned char)*p) && *p != '_') return "";
+    while (isalnum((unsigned char)*p) || *p == '_') p++;
+    return std::string(start, p - start);
+}
+
+static void count_library_imports(FILE *f, long long length) {
+    library_imports.clear();
+    if (fseeko(f, -(off_t)(length + TRAILER_LENGTH), SEEK_END) != 0) return;
+    char *line = nullptr;
+    size_t size = 0;
+    long long left = length;
+    ssize_t n;
+    while (left > 0 && (n = getline(&line, &size, f)) > 0) {
+        left -= n;
+        if (line[n - 1] == '\n') line[n - 1] = '\0';
+        std::string name = imported_name(line);
+        if (name == "__END_OF_IMPORT") break;
+        if (!name.empty()) library_imports[name]++;
+    }
+    free(line);
+}
+
+int bound_import_starts_library(const char *name) {
+    auto it = library_imports.find(name ? name : "");
+    if (it == library_imports.end() || it->second <= 1) {
+        if (it != library_imports.end()) it->second = 0;
+        return 1;
+    }
+    it->second--;
+    return 0;
+}
+
+int isbound(void) {
+    if (!interpreter_path || !*interpreter_path) qerror(FATAL, "interpreter_path is not set !");
+    FILE *f = fopen(self_path(), "rbe");
+    if (!f) {
+        qerrorf(WARNING, "Couldn't open '%s' to check, if it is bound: %s", interpreter_path, my_strerror(errno));
+        return 0;
+    }
+    if (fseeko(f, -COOKIE_FROM_END, SEEK_END) != 0) {
+        seek_warning();
+        fclose(f);
+        return 0;
+    }
+    char tail[COOKIE_LENGTH];
+    if (fread(tail, 1, COOKIE_LENGTH, f) != COOKIE_LENGTH || memcmp(tail, cookie, COOKIE_LENGTH) != 0) {
+        fclose(f);
+        return 0;
+    }
+    struct stat st;
+    long long length = fstat(fileno(f), &st) == 0 ? read_payload_length(f, st.st_size) : -1;
+    if (length < 0) {
+        qerror(WARNING, "Could not read length of embedded program");
+        fclose(f);
+        return 0;
+    }
+    count_library_imports(f, length);
+    if (fseeko(f, -(off_t)(length + TRAILER_LENGTH), SEEK_END) != 0) {
+        seek_warning();
+        fclose(f);
+        return 0;
+    }
+    bound_program = f;
+    return 1;
+}
+
+/* ------------------------------------------------------------------ */
+/* The writer.                                                         */
+
+static int same_file(const struct stat &a, const char *path) {
+    struct stat b;
+    return path && stat(path, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+static mode_t current_umask(void) {
+    FILE *status = fopen("/proc/self/status", "re");
+    if (status) {
+        char line[256];
+        unsigned mask = 0;
+        int found = 0;
+        while (!found && fgets(line, sizeof line, status))
+            found = sscanf(line, "Umask: %o", &mask) == 1;
+        fclose(status);
+        if (found) return (mode_t)mask;
+    }
+    mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
+
+/* Appends all of `in` to `out`; answers the bytes copied, -1 on a read error. */
+static long long copy_file(FILE *in, FILE *out) {
+    char buffer[65536];
+    long long total = 0;
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) {
+        fwrite(buffer, 1, n, out);
+        total += (long long)n;
+    }
+    return ferror(in) ? -1 : total;
+}
+
+static long long write_text(const char *text, FILE *out) {
+    size_t n = strlen(text);
+    fwrite(text, 1, n, out);
+    return (long long)n;
+}
+
+/* The target's refusals: a program that is not a file of its own, and
+ * files that are read for the bind.  Answers 1 when binding may go on. */
+static int target_allowed(const char *target) {
+    if (interactive) {
+        qerror(ERROR, "cannot bind a program when called interactive");
+        return 0;
+    }
+    if (is_bound) {
+        /* The payload's libraries are not files that could be read again. */
+        qerror(ERROR, "cannot bind a program that is itself bound");
+        return 0;
+    }
+    if (!strcmp(target, interpreter_path)) {
+        qerrorf(ERROR, "will not overwrite '%s' with '%s'", target, interpreter_path);
+        return 0;
+    }
+    if (!strcmp(target, main_file_name)) {
+        qerrorf(ERROR, "will not overwrite '%s' with '%s'", target, main_file_name);
+        return 0;
+    }
+    struct stat st;
+    if (stat(target, &st) != 0) return 1;
+    if (same_file(st, self_path())) {
+        qerrorf(ERROR, "will not overwrite '%s' with '%s'", target, interpreter_path);
+        return 0;
+    }
+    if (!explicit_text && same_file(st, main_file_name)) {
+        qerrorf(ERROR, "will not overwrite '%s' with '%s'", target, main_file_name);
+        return 0;
+    }
+    for (int i = 1; i < libfile_chain_length; i++) {
+        if (libfile_chain[i] && same_file(st, libfile_chain[i]->name)) {
+            qerrorf(ERROR, "will not overwrite '%s' with '%s'", target, libfile_chain[i]->name);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+/* Where the bound file finally goes: a symbolic link is written through,
+ * as opening the target for writing would do. */
+static std::string destination_of(const char *target) {
+    struct stat st;
+    if (lstat(target, &st) == 0 && S_ISLNK(st.st_mode)) {
+        char *resolved = realpath(target, nullptr);
+        if (resolved) {
+            std::string path(resolved);
+            free(resolved);
+            return path;
+        }
+        /* A link to a file not yet there: the file it names is created. */
+        char link[PATH_MAX];
+        ssize_t n = readlink(target, link, sizeof link - 1);
+        if (n > 0) {
+            link[n] = '\0';
+            std::string path(target);
+            size_t slash = path.rfind('/');
+            if (link[0] == '/' || slash == std::string::npos) return link;
+            return path.substr(0, slash + 1) + link;
+        }
+    }
+    return target;
+}
+
+/* A new empty file beside `destination`, opened for writing. */
+static FILE *open_temporary(const std::string &destination, std::string &temporary) {
+    size_t slash = destination.rfind('/');
+    std::string folder = slash == std::string::npos ? "" : destination.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? destination : destination.substr(slash + 1);
+    temporary = folder + "." + base + ".bind-XXXXXX";
+    int fd = mkostemp(&temporary[0], O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    FILE *out = fdopen(fd, "wb");
+    if (!out) {
+        int saved = errno;
+        close(fd);
+        unlink(temporary.c_str());
+        errno = saved;
+    }
+    return out;
+}
+
+static void payload_too_long(long long size) {
+    qerrorf(ERROR, "program and libraries are too long to bind (%lld bytes, at most %lld)", size, MAX_PAYLOAD);
+}
+
+/* The payload's length as the files stand now; files that cannot be looked
+ * at count nothing here (opening them reports it). */
+static long long payload_size(FILE *program) {
+    struct stat st;
+    long long total = (long long)strlen("\nimport main\n") + (long long)strlen("\nimport __END_OF_IMPORT\n");
+    if (fstat(fileno(program), &st) == 0) total += st.st_size;
+    for (int i = 1; i < libfile_chain_length; i++) {
+        libfile *lib = libfile_chain[i];
+        if (!lib) continue;
+        total += (long long)strlen("\nimport \n") + lib->slen;
+        if (stat(lib->name, &st) == 0) total += st.st_size;
+    }
+    return total;
+}
+
+/* Appends the payload (libraries, main program) to `out`; answers its
+ * length in bytes, or -1 after reporting a file that could not be read. */
+static long long write_payload(FILE *program, FILE *out) {
+    long long count = 0;
+    char header[300];
+    for (int i = 1; i < libfile_chain_length; i++) {
+        libfile *lib = libfile_chain[i];
+        if (!lib) continue;
+        FILE *in = fopen(lib->name, "rbe");
+        if (!in) {
+            qerrorf(ERROR, "could not open '%s' for reading: %s", lib->name, my_strerror(errno));
+            return -1;
+        }
+        snprintf(header, sizeof header, "\nimport %s\n", lib->s);
+        count += write_text(header, out);
+        long long n = copy_file(in, out);
+        fclose(in);
+        if (n < 0) {
+            qerrorf(ERROR, "could not read '%s': %s", lib->name, my_strerror(errno));
+            return -1;
+        }
+        count += n;
+    }
+    count += write_text("\nimport main\n", out);
+    count += write_text("\nimport __END_OF_IMPORT\n", out);
+    long long n = copy_file(program, out);
+    if (n < 0) {
+        qerrorf(ERROR, "could not read '%s': %s", main_file_name, my_strerror(errno));
+        return -1;
+    }
+    return count + n;
+}
+
+/* Writes the bound file beside the target and renames it over the target
+ * when it is complete.  Answers 1 when the bound file was written. */
+int mybind(const char *target) {
+    if (!target) target = "";
+    if (!target_allowed(target)) return 0;
+
+    struct stat st;
+    if (stat(target, &st) == 0 && (S_ISDIR(st.st_mode) || access(target, W_OK) != 0)) {
+        qerrorf(ERROR, "could not open '%s' for writing: %s", target,
+                my_strerror(S_ISDIR(st.st_mode) ? EISDIR : errno));
+        return 0;
+    }
+    FILE *interpreter = fopen(self_path(), "rbe");
+    if (!interpreter) {
+        qerrorf(ERROR, "could not open '%s' for reading: %s", interpreter_path, my_strerror(errno));
+        return 0;
+    }
+    /* Text given with -execute has no file to read the program from. */
+    FILE *program = explicit_text ? nullptr : fopen(main_file_name, "rbe");
+    if (!program) {
+        qerrorf(ERROR, "could not open '%s' for reading: %s", main_file_name,
+                my_strerror(explicit_text ? ENOENT : errno));
+        fclose(interpreter);
+        return 0;
+    }
+    /* Files already too long for the length line are refused before
+     * anything is written; what was written is checked again below. */
+    long long expected = payload_size(program);
+    if (expected > MAX_PAYLOAD) {
+        payload_too_long(expected);
+        fclose(interpreter);
+        fclose(program);
+        return 0;
+    }
+    std::string destination = destination_of(target);
+    std::string temporary;
+    FILE *out = open_temporary(destination, temporary);
+    if (!out) {
+        qerrorf(ERROR, "could not open '%s' for writing: %s", target, my_strerror(errno));
+        fclose(interpreter);
+        fclose(program);
+        return 0;
+    }
+    if (infolevel >= DEBUG)
+        qerrorf(NOTE, "binding %s and %s into %s", interpreter_path, main_file_name, target);
+
+    int ok = 1;
+    struct stat self;
+    mode_t mode = fstat(fileno(interpreter), &self) == 0 ? (self.st_mode & 0777) : 0755;
+    if (copy_file(interpreter, out) < 0) {
+        qerrorf(ERROR, "could not read '%s': %s", interpreter_path, my_strerror(errno));
+        ok = 0;
+    }
+    long long count = ok ? write_payload(program, out) : -1;
+    if (count < 0) {
+        ok = 0;
+    } else if (count > MAX_PAYLOAD) {
+        payload_too_long(count);
+        ok = 0;
+    }
+    if (ok) {
+        fprintf(out, "\nend\nrem %08lld\nrem %s\n", count, cookie);
+        if (fflush(out) != 0 || ferror(out)) {
+            qerrorf(ERROR, "could not write to '%s': %s", target, my_strerror(errno));
+            ok = 0;
+        }
+    }
+    /* The bound file runs like the interpreter it was copied from. */
+    if (ok) fchmod(fileno(out), mode & ~current_umask());
+    fclose(interpreter);
+    fclose(program);
+    if (fclose(out) != 0 && ok) {
+        qerrorf(ERROR, "could not write to '%s': %s", target, my_strerror(errno));
+        ok = 0;
+    }
+    if (ok && rename(temporary.c_str(), destination.c_str()) != 0) {
+        qerrorf(ERROR, "could not open '%s' for writing: %s", target, my_strerror(errno));
+        ok = 0;
+    }
+    if (!ok) unlink(temporary.c_str());
+    return ok;
+}
