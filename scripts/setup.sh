@@ -31,6 +31,7 @@ ghostscript
 gettext
 attr
 hyperfine
+locales
 "
 
 # Needed only by the benchmarks (installed with --bench).
@@ -38,6 +39,8 @@ BENCH_PACKAGES="
 lua5.4
 bwbasic
 brandy
+python3
+hyperfine
 "
 
 want="$PACKAGES"

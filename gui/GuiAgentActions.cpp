@@ -1,0 +1,73 @@
+// The test agent's actions on the application object (TestAgent.h):
+//
+//   dump-registry          one line per registered container, in order
+//   dump-events ID         the window's pending event text
+//   wait-collected ID      until message$ has collected the window's events
+//   dump-picture ID        the operations recorded in a drawing view's picture
+#include "Application.h"
+#include "QelInterface.h"
+#include "QelView.h"
+#include "QelWindow.h"
+#include "TestAgent.h"
+#include "View.h"
+
+using namespace TestAgent;
+
+namespace {
+
+QelInterface *application() {
+    return dynamic_cast<QelInterface *>(be_app);
+}
+
+QelWindow *programWindow(const std::string &id) {
+    return dynamic_cast<QelWindow *>(findWindow(id));
+}
+
+const char *kindName(int32 kind) {
+    switch (kind) {
+    case TYPE_QELVIEW: return "view";
+    case TYPE_BOXVIEW: return "box";
+    case TYPE_TABVIEW: return "tab";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void add_gui_agent_actions() {
+    addAction("dump-registry", 0, 0, "", [](const Step &) {
+        QelInterface *app = application();
+        if (!app) return Result::failed("no application object");
+        for (int32 i = 0; i < app->viewList->CountItems(); i++) {
+            BView *view = app->viewList->ItemAt(i);
+            QelWindow *window = dynamic_cast<QelWindow *>(view->Window());
+            print("entry " + std::to_string(i) + " \"" + app->viewList->IdAt(i) + "\" " +
+                  kindName(app->viewList->TypeAt(i)) + " " + view->ClassName() + " window=\"" +
+                  (window ? window->windowId : std::string("-")) + "\"");
+        }
+        return Result::done();
+    });
+    addAction("dump-events", 1, 1, "ID", [](const Step &step) {
+        QelWindow *window = programWindow(step.word(1));
+        if (!window) return Result::again("no window '" + step.word(1) + "'");
+        print("events " + step.word(1) + " \"" + window->messageString.Text() + "\" drops \"" +
+              window->dropMessage.Text() + "\"");
+        return Result::done();
+    });
+    addAction("dump-picture", 1, 1, "ID", [](const Step &step) {
+        QelInterface *app = application();
+        QelView *view = app ? app->DrawingView(step.word(1).c_str()) : nullptr;
+        if (!view) return Result::again("no drawing view '" + step.word(1) + "'");
+        int32 count = view->picture ? view->picture->CountOperations() : 0;
+        print("picture " + step.word(1) + ": " + std::to_string(count) + " operations");
+        for (int32 i = 0; i < count; i++) print("  " + view->picture->OperationAt(i).description);
+        return Result::done();
+    });
+    addAction("wait-collected", 1, 1, "ID", [](const Step &step) {
+        QelWindow *window = programWindow(step.word(1));
+        if (!window) return Result::again("no window '" + step.word(1) + "'");
+        if (!window->messageString.IsEmpty() || !window->dropMessage.IsEmpty())
+            return Result::again("events of '" + step.word(1) + "' not collected");
+        return Result::done();
+    });
+}

@@ -1,0 +1,87 @@
+#include "QelList.h"
+
+#include "View.h"
+
+void QelList::AddView(const char *id, BView *view, int32 kind) {
+    ids.push_back(id ? id : "");
+    views.push_back(view);
+    kinds.push_back(kind);
+}
+
+int32 QelList::ViewNum(const char *id) const {
+    if (!id) return -1;
+    for (size_t i = 0; i < ids.size(); i++) {
+        if (ids[i] == id) return int32(i);
+    }
+    return -1;
+}
+
+BView *QelList::GetView(const char *id) const {
+    int32 index = ViewNum(id);
+    return index < 0 ? nullptr : views[size_t(index)];
+}
+
+int32 QelList::GetType(const char *id) const {
+    int32 index = ViewNum(id);
+    return index < 0 ? -1 : kinds[size_t(index)];
+}
+
+void QelList::DelView(const char *id) {
+    int32 index = ViewNum(id);
+    if (index < 0) return;
+    ids.erase(ids.begin() + index);
+    views.erase(views.begin() + index);
+    kinds.erase(kinds.begin() + index);
+}
+
+template <typename Predicate>
+void QelList::removeIf(Predicate predicate) {
+    size_t kept = 0;
+    for (size_t i = 0; i < views.size(); i++) {
+        if (predicate(views[i])) continue;
+        if (kept != i) {
+            ids[kept] = std::move(ids[i]);
+            views[kept] = views[i];
+            kinds[kept] = kinds[i];
+        }
+        kept++;
+    }
+    ids.resize(kept);
+    views.resize(kept);
+    kinds.resize(kept);
+}
+
+void QelList::DelView(const BView *view) {
+    removeIf([view](BView *entry) { return entry == view; });
+}
+
+void QelList::DelViewsInside(const BView *view) {
+    if (!view) return;
+    removeIf([view](BView *entry) { return view->Contains(entry); });
+}
+
+void QelList::DelViewsOfWindow(const BWindow *window) {
+    if (!window) return;
+    removeIf([window](BView *entry) { return entry->Window() == window; });
+}
+
+void QelList::DelAll() {
+    ids.clear();
+    views.clear();
+    kinds.clear();
+}
+
+BView *QelList::ItemAt(int32 index) const {
+    if (index < 0 || size_t(index) >= views.size()) return nullptr;
+    return views[size_t(index)];
+}
+
+const char *QelList::IdAt(int32 index) const {
+    if (index < 0 || size_t(index) >= ids.size()) return nullptr;
+    return ids[size_t(index)].c_str();
+}
+
+int32 QelList::TypeAt(int32 index) const {
+    if (index < 0 || size_t(index) >= kinds.size()) return -1;
+    return kinds[size_t(index)];
+}

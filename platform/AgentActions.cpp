@@ -1,0 +1,388 @@
+// The test agent's actions on windows, views, the mouse and the keyboard.
+//
+// Mouse and key input goes through Qt's own input path (the window-system
+// entry points Qt exports for its test library), so that enter and leave
+// events, focus, implicit grabs and shortcuts happen as with a real pointer
+// and keyboard. Coordinates in scripts are in the named view's coordinates.
+//
+//   wait-window ID            until a window with that id is shown
+//   wait-no-window ID         until no window has that id
+//   wait-view NAME            until a view or widget with that name exists
+//   sleep MILLISECONDS
+//   activate ID               make the window the active one
+//   move NAME X Y             move the pointer there
+//   click NAME [X Y] [BUTTON] press and release (the view's centre by
+//                             default; BUTTON left, right or middle)
+//   doubleclick NAME [X Y]
+//   press NAME [X Y] [BUTTON], release NAME [X Y] [BUTTON]
+//   key KEYS, keydown KEYS, keyup KEYS
+//                             KEYS as Qt writes them: "Shift+F5", "Ctrl+Q",
+//                             "Right", "a"; to the focused window
+//   type TEXT                 each character pressed and released
+//   click-tab NAME INDEX      click the tab (0 = first) of a tab view
+//   drop NAME X Y PATH...     files dropped at that point
+//   close ID                  the window's close button
+//   quit                      the desktop asks the application to quit
+//   grab NAME FILE            the view (a window's id names its top view) as PNG
+//   pixel NAME X Y            prints "pixel NAME X Y R,G,B"
+//   echo WORDS...             prints the words
+//   dump-windows              one line per window, in window order
+//   dump-views ID             the view tree of a window, indented
+//   dump-focus                the view that has the keyboard focus
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QPixmap>
+#include <QTabBar>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+#include "Application.h"
+#include "TabView.h"
+#include "TestAgent.h"
+#include "View.h"
+#include "Window.h"
+
+// Qt's input entry points for tests (exported by QtGui).
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *window, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString &text,
+                                    bool autorep, ushort count);
+
+namespace TestAgent {
+
+namespace {
+
+// Input timestamps: apart by more than a double-click interval, except within
+// a double click.
+int timestamp = 100000;
+int nextTimestamp(int step = 1000) {
+    timestamp += step;
+    return timestamp;
+}
+
+Qt::MouseButton buttonNamed(const std::string &name, bool *ok) {
+    *ok = true;
+    if (name.empty() || name == "left") return Qt::LeftButton;
+    if (name == "right") return Qt::RightButton;
+    if (name == "middle") return Qt::MiddleButton;
+    *ok = false;
+    return Qt::NoButton;
+}
+
+// The point of a mouse action: the view, X and Y (or its centre) and the
+// button, from the words after the name.
+struct Pointer {
+    BView *view = nullptr;
+    QPointF local;   // in the top-level widget
+    QPointF global;
+    QWindow *window = nullptr;
+    Qt::MouseButton button = Qt::LeftButton;
+};
+
+Result pointerFor(const Step &step, Pointer *pointer, bool wantsButton) {
+    BView *view = findView(step.word(1));
+    if (!view) return Result::again("no view named '" + step.word(1) + "'");
+    QWidget *widget = view->Widget();
+    QWidget *top = widget->window();
+    if (!top->isVisible() || !top->windowHandle() || !widget->isVisible())
+        return Result::again("'" + step.word(1) + "' is not shown");
+    QPointF point(widget->width() / 2.0, widget->height() / 2.0);
+    size_t next = 2;
+    if (step.count() >= 4) {
+        double x, y;
+        std::string error;
+        if (!number(step, 2, &x, &error) || !number(step, 3, &y, &error))
+            return Result::failed(error);
+        point = QPointF(x, y);
+        next = 4;
+    }
+    if (wantsButton && step.count() > next) {
+        bool ok;
+        pointer->button = buttonNamed(step.word(next), &ok);
+        if (!ok) return Result::failed("no mouse button '" + step.word(next) + "'");
+    } else if (step.count() > next) {
+        return Result::failed("too many words");
+    }
+    pointer->view = view;
+    pointer->local = widget->mapTo(top, point);
+    pointer->global = top->mapToGlobal(pointer->local);
+    pointer->window = top->windowHandle();
+    return Result::done();
+}
+
+void mouse(const Pointer &pointer, QEvent::Type type, Qt::MouseButtons state,
+           Qt::MouseButton button, int step = 1000) {
+    qt_handleMouseEvent(pointer.window, pointer.local, pointer.global, state, button, type,
+                        QGuiApplication::keyboardModifiers(), nextTimestamp(step));
+}
+
+// The window that gets key events: Qt's focus window, else the last window
+// shown.
+QWindow *keyWindow() {
+    if (QWindow *focus = QGuiApplication::focusWindow()) return focus;
+    for (int32 i = be_app ? be_app->CountWindows() - 1 : -1; i >= 0; i--) {
+        BWindow *window = be_app->WindowAt(i);
+        if (!window->IsHidden() && window->Widget()->windowHandle())
+            return window->Widget()->windowHandle();
+    }
+    return nullptr;
+}
+
+// The text a key gives: its character for printable keys, Shift choosing the
+// case of letters.
+QString keyText(int key, Qt::KeyboardModifiers modifiers) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QString(QChar(modifiers & Qt::ShiftModifier ? key : key + 32));
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) return QString(QChar(key));
+    return QString();
+}
+
+bool parseKeys(const std::string &text, int *key, Qt::KeyboardModifiers *modifiers) {
+    QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(text.c_str()),
+                                                     QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return false;
+    *key = sequence[0].key();
+    *modifiers = sequence[0].keyboardModifiers();
+    return true;
+}
+
+Result keyAction(const Step &step, bool down, bool up) {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    if (!parseKeys(step.word(1), &key, &modifiers))
+        return Result::failed("no key '" + step.word(1) + "'");
+    QWindow *window = keyWindow();
+    if (!window) return Result::again("no window takes keys");
+    QString text = keyText(key, modifiers);
+    if (down) qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, false, 1);
+    if (up) qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, false, 1);
+    return Result::done();
+}
+
+// The view of the tree whose widget is `widget`.
+BView *viewOfWidget(BView *view, QWidget *widget) {
+    if (view->Widget() == widget) return view;
+    for (int32 i = 0; i < view->CountChildren(); i++) {
+        if (BView *found = viewOfWidget(view->ChildAt(i), widget)) return found;
+    }
+    return nullptr;
+}
+
+void describeTree(BView *view, int depth) {
+    print(std::string(size_t(depth) * 2, ' ') + view->Describe());
+    for (int32 i = 0; i < view->CountChildren(); i++) describeTree(view->ChildAt(i), depth + 1);
+}
+
+}  // namespace
+
+void addCoreActions() {
+    addAction("wait-window", 1, 1, "ID", [](const Step &step) {
+        BWindow *window = findWindow(step.word(1));
+        if (!window || window->IsHidden()) return Result::again("no window '" + step.word(1) + "'");
+        return Result::done();
+    });
+    addAction("wait-no-window", 1, 1, "ID", [](const Step &step) {
+        if (findWindow(step.word(1))) return Result::again("window '" + step.word(1) + "' stays");
+        return Result::done();
+    });
+    addAction("wait-view", 1, 1, "NAME", [](const Step &step) {
+        if (!findView(step.word(1))) return Result::again("no view '" + step.word(1) + "'");
+        return Result::done();
+    });
+    addAction("sleep", 1, 1, "MILLISECONDS", [](const Step &step) {
+        double milliseconds;
+        std::string error;
+        if (!number(step, 1, &milliseconds, &error)) return Result::failed(error);
+        return elapsedInStep() >= milliseconds ? Result::done() : Result::again();
+    });
+    addAction("activate", 1, 1, "ID", [](const Step &step) {
+        BWindow *window = findWindow(step.word(1));
+        if (!window || window->IsHidden()) return Result::again("no window '" + step.word(1) + "'");
+        window->Activate();
+        return Result::done();
+    });
+    addAction("move", 3, 3, "NAME X Y", [](const Step &step) {
+        Pointer pointer;
+        Result result = pointerFor(step, &pointer, false);
+        if (result.outcome != Outcome::Done) return result;
+        mouse(pointer, QEvent::MouseMove, QGuiApplication::mouseButtons(), Qt::NoButton);
+        return Result::done();
+    });
+    addAction("click", 1, 4, "NAME [X Y] [BUTTON]", [](const Step &step) {
+        Pointer pointer;
+        Result result = pointerFor(step, &pointer, true);
+        if (result.outcome != Outcome::Done) return result;
+        mouse(pointer, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        mouse(pointer, QEvent::MouseButtonPress, pointer.button, pointer.button);
+        mouse(pointer, QEvent::MouseButtonRelease, Qt::NoButton, pointer.button, 10);
+        return Result::done();
+    });
+    addAction("doubleclick", 1, 3, "NAME [X Y]", [](const Step &step) {
+        Pointer pointer;
+        Result result = pointerFor(step, &pointer, false);
+        if (result.outcome != Outcome::Done) return result;
+        mouse(pointer, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        mouse(pointer, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        mouse(pointer, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, 10);
+        mouse(pointer, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 10);
+        mouse(pointer, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, 10);
+        return Result::done();
+    });
+    addAction("press", 1, 4, "NAME [X Y] [BUTTON]", [](const Step &step) {
+        Pointer pointer;
+        Result result = pointerFor(step, &pointer, true);
+        if (result.outcome != Outcome::Done) return result;
+        mouse(pointer, QEvent::MouseMove, QGuiApplication::mouseButtons(), Qt::NoButton);
+        mouse(pointer, QEvent::MouseButtonPress, QGuiApplication::mouseButtons() | pointer.button,
+              pointer.button);
+        return Result::done();
+    });
+    addAction("release", 1, 4, "NAME [X Y] [BUTTON]", [](const Step &step) {
+        Pointer pointer;
+        Result result = pointerFor(step, &pointer, true);
+        if (result.outcome != Outcome::Done) return result;
+        mouse(pointer, QEvent::MouseMove, QGuiApplication::mouseButtons(), Qt::NoButton, 10);
+        mouse(pointer, QEvent::MouseButtonRelease, QGuiApplication::mouseButtons() & ~pointer.button,
+              pointer.button, 10);
+        return Result::done();
+    });
+    addAction("key", 1, 1, "KEYS", [](const Step &step) { return keyAction(step, true, true); });
+    addAction("keydown", 1, 1, "KEYS", [](const Step &step) { return keyAction(step, true, false); });
+    addAction("keyup", 1, 1, "KEYS", [](const Step &step) { return keyAction(step, false, true); });
+    addAction("type", 1, 1, "TEXT", [](const Step &step) {
+        QWindow *window = keyWindow();
+        if (!window) return Result::again("no window takes keys");
+        for (QChar character : QString::fromUtf8(step.word(1).c_str())) {
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+            if (character.isUpper()) modifiers = Qt::ShiftModifier;
+            int key = character.toUpper().unicode();
+            QString text(character);
+            qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, false, 1);
+            qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, false, 1);
+        }
+        return Result::done();
+    });
+    addAction("click-tab", 2, 2, "NAME INDEX", [](const Step &step) {
+        BTabView *tabs = dynamic_cast<BTabView *>(findView(step.word(1)));
+        if (!tabs) return Result::again("no tab view named '" + step.word(1) + "'");
+        double index;
+        std::string error;
+        if (!number(step, 2, &index, &error)) return Result::failed(error);
+        QTabBar *bar = tabs->Widget()->findChild<QTabBar *>();
+        if (!bar || index < 0 || index >= bar->count()) return Result::failed("no such tab");
+        QWidget *top = bar->window();
+        if (!top->windowHandle() || !bar->isVisible()) return Result::again("the tabs are not shown");
+        Pointer pointer;
+        pointer.local = bar->mapTo(top, QPointF(bar->tabRect(int(index)).center()));
+        pointer.global = top->mapToGlobal(pointer.local);
+        pointer.window = top->windowHandle();
+        mouse(pointer, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        mouse(pointer, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        mouse(pointer, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, 10);
+        return Result::done();
+    });
+    addAction("drop", 4, -1, "NAME X Y PATH...", [](const Step &step) {
+        BView *view = findView(step.word(1));
+        if (!view) return Result::again("no view named '" + step.word(1) + "'");
+        double x, y;
+        std::string error;
+        if (!number(step, 2, &x, &error) || !number(step, 3, &y, &error)) return Result::failed(error);
+        QList<QUrl> urls;
+        for (size_t i = 4; i < step.count(); i++)
+            urls.append(QUrl::fromLocalFile(QFileInfo(QString::fromUtf8(step.word(i).c_str()))
+                                                .absoluteFilePath()));
+        // As Qt does for a real drop: the widget under the point, or the
+        // nearest parent that takes drops.
+        QWidget *target = view->Widget();
+        QPoint point{int(x), int(y)};
+        while (target && !target->acceptDrops()) {
+            point = target->mapToParent(point);
+            target = target->isWindow() ? nullptr : target->parentWidget();
+        }
+        if (!target) return Result::done();
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) return Result::done();
+        QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return Result::done();
+    });
+    addAction("close", 1, 1, "ID", [](const Step &step) {
+        BWindow *window = findWindow(step.word(1));
+        if (!window) return Result::again("no window '" + step.word(1) + "'");
+        window->Widget()->close();
+        return Result::done();
+    });
+    addAction("quit", 0, 0, "", [](const Step &) {
+        if (be_app) be_app->PostMessage(B_QUIT_REQUESTED);
+        return Result::done();
+    });
+    addAction("grab", 2, 2, "NAME FILE", [](const Step &step) {
+        BView *view = findView(step.word(1));
+        if (!view) return Result::again("no view named '" + step.word(1) + "'");
+        if (!view->Widget()->grab().save(QString::fromUtf8(step.word(2).c_str()), "PNG"))
+            return Result::failed("cannot write '" + step.word(2) + "'");
+        return Result::done();
+    });
+    addAction("pixel", 3, 3, "NAME X Y", [](const Step &step) {
+        BView *view = findView(step.word(1));
+        if (!view) return Result::again("no view named '" + step.word(1) + "'");
+        double x, y;
+        std::string error;
+        if (!number(step, 2, &x, &error) || !number(step, 3, &y, &error)) return Result::failed(error);
+        QImage image = view->Widget()->grab().toImage();
+        if (!image.valid(int(x), int(y))) return Result::failed("the point lies outside the view");
+        QColor color = image.pixelColor(int(x), int(y));
+        print("pixel " + step.word(1) + " " + step.word(2) + " " + step.word(3) + " " +
+              std::to_string(color.red()) + "," + std::to_string(color.green()) + "," +
+              std::to_string(color.blue()));
+        return Result::done();
+    });
+    addAction("echo", 0, -1, "WORDS...", [](const Step &step) {
+        std::string text;
+        for (size_t i = 1; i < step.count(); i++) text += (i > 1 ? " " : "") + step.word(i);
+        print(text);
+        return Result::done();
+    });
+    addAction("dump-windows", 0, 0, "", [](const Step &) {
+        for (int32 i = 0; be_app && i < be_app->CountWindows(); i++) {
+            BWindow *window = be_app->WindowAt(i);
+            std::string id = window->CountChildren() ? window->ChildAt(0)->Name() : "";
+            print("window " + std::to_string(i) + " \"" + id + "\" " + window->Describe());
+        }
+        return Result::done();
+    });
+    addAction("dump-views", 1, 1, "ID", [](const Step &step) {
+        BWindow *window = findWindow(step.word(1));
+        if (!window) return Result::again("no window '" + step.word(1) + "'");
+        for (int32 i = 0; i < window->CountChildren(); i++) describeTree(window->ChildAt(i), 0);
+        return Result::done();
+    });
+    addAction("dump-focus", 0, 0, "", [](const Step &) {
+        for (int32 i = 0; be_app && i < be_app->CountWindows(); i++) {
+            BWindow *window = be_app->WindowAt(i);
+            QWidget *focus = window->Widget()->focusWidget();
+            if (!focus) continue;
+            for (int32 j = 0; j < window->CountChildren(); j++) {
+                if (BView *found = viewOfWidget(window->ChildAt(j), focus)) {
+                    print(std::string("focus \"") + found->Name() + "\"");
+                    return Result::done();
+                }
+            }
+        }
+        print("focus none");
+        return Result::done();
+    });
+}
+
+}  // namespace TestAgent

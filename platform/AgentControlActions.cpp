@@ -1,0 +1,168 @@
+// The test agent's actions on controls, lists and menus (TestAgent.h). They
+// act as a user would, through Qt's input path: clicks on the rows of a list,
+// the titles of a menu bar and the items of a popped-up menu, a drag of a
+// slider's thumb.
+//
+//   describe NAME              prints "describe " and the view's state (label,
+//                              value, text, items, ...)
+//   expect NAME TEXT           until the view's state holds TEXT (fails after
+//                              the timeout); for state that depends on fonts
+//                              nowhere else
+//   click-item NAME TEXT       clicks the list's first row showing TEXT
+//   doubleclick-item NAME TEXT
+//   pick MENU TEXT             opens the menu (a menu bar's menu named by its
+//                              title, or a drop box's menu named by its id) and
+//                              clicks its item TEXT
+//   slide NAME VALUE           drags the slider's thumb to the value's place
+#include <algorithm>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QWidget>
+#include <QWindow>
+
+#include "ListItem.h"
+#include "ListView.h"
+#include "Menu.h"
+#include "MenuBar.h"
+#include "MenuField.h"
+#include "MenuItem.h"
+#include "Slider.h"
+#include "TestAgent.h"
+#include "View.h"
+
+// Qt's input entry point for tests (exported by QtGui).
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+
+namespace TestAgent {
+
+namespace {
+
+// Apart by more than a double-click interval, except within a double click;
+// far from the times the core actions use.
+int timestamp = 50000000;
+
+// A mouse event at `point` of `widget`, through the widget's top-level window.
+void mouseAt(QWidget *widget, QPoint point, QEvent::Type type, Qt::MouseButtons state,
+             Qt::MouseButton button, int step = 1000) {
+    QWidget *top = widget->window();
+    QPointF local = widget->mapTo(top, QPointF(point));
+    timestamp += step;
+    qt_handleMouseEvent(top->windowHandle(), local, top->mapToGlobal(local), state, button, type,
+                        Qt::NoModifier, timestamp);
+}
+
+void clickAt(QWidget *widget, QPoint point) {
+    mouseAt(widget, point, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    mouseAt(widget, point, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    mouseAt(widget, point, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, 10);
+}
+
+bool shown(QWidget *widget) {
+    return widget && widget->isVisible() && widget->window()->windowHandle();
+}
+
+// The list's row showing the text, -1 when none does.
+int rowOf(BListView *list, const std::string &text) {
+    for (int32 i = 0; i < list->CountItems(); i++) {
+        if (list->ItemAt(i)->DisplayText() == text) return int(i);
+    }
+    return -1;
+}
+
+Result itemAction(const Step &step, bool twice) {
+    auto *list = dynamic_cast<BListView *>(findView(step.word(1)));
+    if (!list) return Result::again("no list named '" + step.word(1) + "'");
+    QListWidget *widget = list->listWidget();
+    if (!shown(widget)) return Result::again("'" + step.word(1) + "' is not shown");
+    int row = rowOf(list, step.word(2));
+    if (row < 0) return Result::again("no row '" + step.word(2) + "' in '" + step.word(1) + "'");
+    QListWidgetItem *item = widget->item(row);
+    widget->scrollToItem(item);
+    QRect rect = widget->visualItemRect(item);
+    QWidget *viewport = widget->viewport();
+    QPoint centre = rect.center();
+    clickAt(viewport, centre);
+    if (twice) {
+        mouseAt(viewport, centre, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, 10);
+        mouseAt(viewport, centre, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, 10);
+    }
+    return Result::done();
+}
+
+}  // namespace
+
+void addControlActions() {
+    addAction("describe", 1, 1, "NAME", [](const Step &step) {
+        BView *view = findView(step.word(1));
+        if (!view) return Result::again("no view named '" + step.word(1) + "'");
+        print("describe " + view->Describe());
+        return Result::done();
+    });
+    addAction("expect", 2, 2, "NAME TEXT", [](const Step &step) {
+        BView *view = findView(step.word(1));
+        if (!view) return Result::again("no view named '" + step.word(1) + "'");
+        std::string state = view->Describe();
+        if (state.find(step.word(2)) == std::string::npos)
+            return Result::again("'" + step.word(2) + "' not in: " + state);
+        return Result::done();
+    });
+    addAction("click-item", 2, 2, "NAME TEXT", [](const Step &step) { return itemAction(step, false); });
+    addAction("doubleclick-item", 2, 2, "NAME TEXT",
+              [](const Step &step) { return itemAction(step, true); });
+    addAction("pick", 2, 2, "MENU TEXT", [](const Step &step) {
+        auto *menu = dynamic_cast<BMenu *>(findView(step.word(1)));
+        if (!menu) return Result::again("no menu named '" + step.word(1) + "'");
+        BMenuItem *item = menu->FindItem(step.word(2).c_str());
+        if (!item || !item->action()) return Result::again("no item '" + step.word(2) + "'");
+        QMenu *popup = menu->qtMenu();
+        // Open the menu where the user would: its title in the bar, or the
+        // button of its field.
+        if (!popup->isVisible()) {
+            if (auto *bar = dynamic_cast<BMenuBar *>(menu->Parent())) {
+                if (!shown(bar->menuBar())) return Result::again("the menu bar is not shown");
+                QRect title = bar->menuBar()->actionGeometry(popup->menuAction());
+                clickAt(bar->menuBar(), title.center());
+            } else if (auto *field = dynamic_cast<BMenuField *>(menu->Parent())) {
+                if (!shown(field->button())) return Result::again("the menu field is not shown");
+                clickAt(field->button(), field->button()->rect().center());
+            } else {
+                return Result::failed("the menu is in no bar or field");
+            }
+        }
+        if (!popup->isVisible() || !popup->windowHandle())
+            return Result::again("the menu '" + step.word(1) + "' did not open");
+        QRect place = popup->actionGeometry(item->action());
+        QWidget *owner = menu->Widget()->window();
+        clickAt(popup, place.center());
+        // A window system gives the activation back to the window when its
+        // pop-up closes; the offscreen platform does not.
+        if (!popup->isVisible() && owner->isVisible()) owner->activateWindow();
+        return Result::done();
+    });
+    addAction("slide", 2, 2, "NAME VALUE", [](const Step &step) {
+        auto *slider = dynamic_cast<BSlider *>(findView(step.word(1)));
+        if (!slider) return Result::again("no slider named '" + step.word(1) + "'");
+        if (!shown(slider->Widget())) return Result::again("'" + step.word(1) + "' is not shown");
+        double wanted;
+        std::string error;
+        if (!number(step, 2, &wanted, &error)) return Result::failed(error);
+        QWidget *widget = slider->Widget();
+        BPoint from = slider->PointForValue(slider->Value());
+        BPoint to = slider->PointForValue(int32(std::clamp(wanted, -2147483648.0, 2147483647.0)));
+        QPoint start(int(from.x), int(from.y)), end(int(to.x), int(to.y));
+        mouseAt(widget, start, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        mouseAt(widget, start, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        mouseAt(widget, (start + end) / 2, QEvent::MouseMove, Qt::LeftButton, Qt::NoButton, 10);
+        mouseAt(widget, end, QEvent::MouseMove, Qt::LeftButton, Qt::NoButton, 10);
+        mouseAt(widget, end, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton, 10);
+        return Result::done();
+    });
+}
+
+}  // namespace TestAgent

@@ -1,0 +1,102 @@
+#include "Application.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "GuiThread.h"
+#include "InterfaceDefs.h"
+#include "KeyMap.h"
+#include "Pointer.h"
+#include "TestAgent.h"
+
+BApplication *be_app = nullptr;
+
+namespace {
+
+const char *programName = "qel";
+
+// Watches every event of the application: key presses for the quit
+// shortcut, and mouse events reaching a window for the pointer position
+// (before Qt turns them into enter and leave events for the widgets).
+class ApplicationFilter : public QObject {
+public:
+    bool eventFilter(QObject *target, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (target->isWidgetType() && is_quit_shortcut(static_cast<QKeyEvent *>(event))) {
+                if (be_app) be_app->PostMessage(B_QUIT_REQUESTED);
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            if (target->isWindowType())
+                note_pointer_position(static_cast<QMouseEvent *>(event)->globalPosition());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void set_application_name(const char *name) {
+    if (name && *name) programName = name;
+}
+
+BApplication::BApplication(const char *signature) : signature(signature ? signature : "") {
+    be_app = this;
+    GuiThread::addStartHook([] {
+        qApp->installEventFilter(new ApplicationFilter);
+        TestAgent::startIfRequested();
+    });
+}
+
+BApplication::~BApplication() {
+    if (be_app == this) be_app = nullptr;
+}
+
+int32 BApplication::Run() {
+    return GuiThread::run(programName);
+}
+
+void BApplication::Quit() {
+    if (GuiThread::started()) QCoreApplication::quit();
+}
+
+bool BApplication::QuitRequested() {
+    return true;
+}
+
+void BApplication::MessageReceived(BMessage *) {}
+
+void BApplication::PostMessage(uint32 what) {
+    GuiThread::post([this, what] {
+        if (what == B_QUIT_REQUESTED) {
+            if (QuitRequested()) Quit();
+            return;
+        }
+        BMessage message(what);
+        MessageReceived(&message);
+    });
+}
+
+BWindow *BApplication::WindowAt(int32 index) const {
+    if (index < 0 || size_t(index) >= windows.size()) return nullptr;
+    return windows[size_t(index)];
+}
+
+void BApplication::addWindow(BWindow *window) {
+    windows.push_back(window);
+}
+
+void BApplication::removeWindow(BWindow *window) {
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}

@@ -1,0 +1,31 @@
+#include "CheckBox.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+BCheckBox::BCheckBox(BRect frame, const char *name, const char *label, BMessage *message,
+                     uint32 resizingMode, uint32 flags)
+    : BControl(frame, name, label, message, resizingMode, flags, new QCheckBox) {
+    box()->setText(label_text(Label()));
+    QObject::connect(box(), &QCheckBox::clicked, box(), [this](bool checked) {
+        SetValue(checked ? B_CONTROL_ON : B_CONTROL_OFF);
+        Invoke();
+    });
+}
+
+QCheckBox *BCheckBox::box() const {
+    return static_cast<QCheckBox *>(Widget());
+}
+
+void BCheckBox::labelChanged() {
+    box()->setText(label_text(Label()));
+}
+
+void BCheckBox::valueChanged() {
+    QSignalBlocker blocker(box());
+    box()->setChecked(Value() != B_CONTROL_OFF);
+}
+
+std::string BCheckBox::Describe() const {
+    return BControl::Describe() + (box()->isChecked() ? " shown=on" : " shown=off");
+}

@@ -1,0 +1,230 @@
+#include "Drawing.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
+
+#include "Bitmap.h"
+#include "Colors.h"
+#include "Picture.h"
+#include "View.h"
+
+namespace {
+
+std::string numberText(double value) {
+    char buffer[32];
+    snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
+std::string pointText(BPoint point) {
+    return numberText(point.x) + "," + numberText(point.y);
+}
+
+bool isNumber(double value) {
+    return !std::isnan(value);
+}
+
+// A coordinate pair as a whole pixel; false for NaN.
+bool toPixel(BPoint point, QPoint *pixel) {
+    if (!isNumber(point.x) || !isNumber(point.y)) return false;
+    *pixel = QPoint(pixel_from_coordinate(point.x), pixel_from_coordinate(point.y));
+    return true;
+}
+
+// The pixels of an inclusive rectangle given by its edges; false when the
+// rectangle covers none (NaN or inverted).
+bool toArea(double left, double top, double right, double bottom, QRect *area) {
+    if (!isNumber(left) || !isNumber(top) || !isNumber(right) || !isNumber(bottom)) return false;
+    QPoint leftTop(pixel_from_coordinate(left), pixel_from_coordinate(top));
+    QPoint rightBottom(pixel_from_coordinate(right), pixel_from_coordinate(bottom));
+    if (rightBottom.x() < leftTop.x() || rightBottom.y() < leftTop.y()) return false;
+    *area = QRect(leftTop, rightBottom);
+    return true;
+}
+
+// The pixels of the box around an ellipse; false for negative or NaN radii.
+bool ellipseArea(BPoint center, float xRadius, float yRadius, QRect *area) {
+    if (!(xRadius >= 0) || !(yRadius >= 0)) return false;
+    return toArea(double(center.x) - xRadius, double(center.y) - yRadius,
+                  double(center.x) + xRadius, double(center.y) + yRadius, area);
+}
+
+QPen patternPen(const QBrush &brush) {
+    // One pixel wide; the square cap puts the end point on the line.
+    return QPen(brush, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+void record(BView *view, std::string description, std::function<void(BPicture::Player &)> run) {
+    view->Record({std::move(description), std::move(run)});
+}
+
+// A shape inside an area: the stroke in the pattern; the fill adds the
+// inside, so that it covers the same outermost pixels as the stroke.
+void drawEllipse(QPainter &painter, const QRect &area, const QBrush &brush, bool fill) {
+    painter.setPen(patternPen(brush));
+    painter.setBrush(fill ? brush : QBrush(Qt::NoBrush));
+    if (area.width() == 1 && area.height() == 1)
+        painter.drawPoint(area.topLeft());
+    else if (area.width() == 1 || area.height() == 1)
+        painter.drawLine(area.topLeft(), area.bottomRight());
+    else
+        painter.drawEllipse(QRect(area.left(), area.top(), area.width() - 1, area.height() - 1));
+}
+
+void recordBezier(BView *view, const BPoint points[4], const pattern &ink, bool fill) {
+    std::string description = std::string(fill ? "fill-bezier" : "stroke-bezier");
+    QPoint pixels[4];
+    bool valid = true;
+    for (int i = 0; i < 4; i++) {
+        description += " " + pointText(points[i]);
+        valid = valid && toPixel(points[i], &pixels[i]);
+    }
+    description += " pattern=" + pattern_text(ink);
+    if (!valid) {
+        record(view, std::move(description), [](BPicture::Player &) {});
+        return;
+    }
+    QPainterPath path(pixels[0]);
+    path.cubicTo(pixels[1], pixels[2], pixels[3]);
+    bool point = pixels[0] == pixels[1] && pixels[0] == pixels[2] && pixels[0] == pixels[3];
+    record(view, std::move(description), [path, ink, fill, point, start = pixels[0]](BPicture::Player &player) {
+        QBrush brush = pattern_brush(ink, player.state);
+        player.painter.setPen(patternPen(brush));
+        if (point) {
+            player.painter.drawPoint(start);
+            return;
+        }
+        player.painter.setBrush(fill ? brush : QBrush(Qt::NoBrush));
+        player.painter.drawPath(path);
+    });
+}
+
+void recordEllipse(BView *view, BPoint center, float xRadius, float yRadius, const pattern &ink,
+                   bool fill) {
+    std::string description = std::string(fill ? "fill-ellipse " : "stroke-ellipse ") +
+                              pointText(center) + " radii " + numberText(xRadius) + "," +
+                              numberText(yRadius) + " pattern=" + pattern_text(ink);
+    QRect area;
+    bool valid = ellipseArea(center, xRadius, yRadius, &area);
+    record(view, std::move(description), [valid, area, ink, fill](BPicture::Player &player) {
+        if (valid) drawEllipse(player.painter, area, pattern_brush(ink, player.state), fill);
+    });
+}
+
+}  // namespace
+
+QBrush pattern_brush(const pattern &ink, const DrawingState &state) {
+    if (ink == B_SOLID_HIGH) return QBrush(to_qcolor(state.high));
+    if (ink == B_SOLID_LOW) return QBrush(to_qcolor(state.low));
+    QImage tile(8, 8, QImage::Format_ARGB32);
+    QRgb high = to_qcolor(state.high).rgba();
+    QRgb low = to_qcolor(state.low).rgba();
+    for (int y = 0; y < 8; y++) {
+        for (int x = 0; x < 8; x++) tile.setPixel(x, y, (ink[size_t(y)] >> (7 - x)) & 1 ? high : low);
+    }
+    return QBrush(tile);
+}
+
+std::string pattern_text(const pattern &ink) {
+    if (ink == B_SOLID_HIGH) return "high";
+    if (ink == B_SOLID_LOW) return "low";
+    if (ink == B_MIXED_COLORS) return "mixed";
+    std::string text;
+    for (size_t i = 0; i < ink.size(); i++) {
+        if (i) text += ",";
+        text += std::to_string(ink[i]);
+    }
+    return text;
+}
+
+void stroke_line(BView *view, BPoint start, BPoint end, const pattern &ink) {
+    std::string description =
+        "line " + pointText(start) + " to " + pointText(end) + " pattern=" + pattern_text(ink);
+    QPoint from, to;
+    bool valid = toPixel(start, &from) && toPixel(end, &to);
+    record(view, std::move(description), [valid, from, to, ink](BPicture::Player &player) {
+        if (!valid) return;
+        player.painter.setPen(patternPen(pattern_brush(ink, player.state)));
+        if (from == to)
+            player.painter.drawPoint(from);
+        else
+            player.painter.drawLine(from, to);
+    });
+}
+
+void stroke_rect(BView *view, BRect rect, const pattern &ink) {
+    QRect area;
+    bool valid = toArea(rect.left, rect.top, rect.right, rect.bottom, &area);
+    record(view, "stroke-rect " + rect_text(rect) + " pattern=" + pattern_text(ink),
+           [valid, area, ink](BPicture::Player &player) {
+               if (!valid) return;
+               QBrush brush = pattern_brush(ink, player.state);
+               QPainter &painter = player.painter;
+               painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), brush);
+               painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), brush);
+               painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), brush);
+               painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), brush);
+           });
+}
+
+void fill_rect(BView *view, BRect rect, const pattern &ink) {
+    QRect area;
+    bool valid = toArea(rect.left, rect.top, rect.right, rect.bottom, &area);
+    record(view, "fill-rect " + rect_text(rect) + " pattern=" + pattern_text(ink),
+           [valid, area, ink](BPicture::Player &player) {
+               if (valid) player.painter.fillRect(area, pattern_brush(ink, player.state));
+           });
+}
+
+void stroke_ellipse(BView *view, BPoint center, float xRadius, float yRadius, const pattern &ink) {
+    recordEllipse(view, center, xRadius, yRadius, ink, false);
+}
+
+void fill_ellipse(BView *view, BPoint center, float xRadius, float yRadius, const pattern &ink) {
+    recordEllipse(view, center, xRadius, yRadius, ink, true);
+}
+
+void stroke_bezier(BView *view, const BPoint points[4], const pattern &ink) {
+    recordBezier(view, points, ink, false);
+}
+
+void fill_bezier(BView *view, const BPoint points[4], const pattern &ink) {
+    recordBezier(view, points, ink, true);
+}
+
+void draw_string(BView *view, const char *text, BPoint baseline) {
+    QString string = QString::fromUtf8(text ? text : "");
+    QPoint origin;
+    bool valid = toPixel(baseline, &origin);
+    record(view, "text " + pointText(baseline) + " \"" + std::string(text ? text : "") + "\"",
+           [valid, origin, string](BPicture::Player &player) {
+               if (!valid) return;
+               QFont font = player.state.font;
+               font.setStyleStrategy(QFont::NoAntialias);
+               player.painter.setFont(font);
+               player.painter.setPen(to_qcolor(player.state.high));
+               player.painter.drawText(origin, string);
+           });
+}
+
+void draw_bitmap(BView *view, const BBitmap *bitmap, BPoint leftTop) {
+    if (!bitmap || !bitmap->IsValid()) return;
+    QImage image = bitmap->Image();
+    QPoint origin;
+    bool valid = toPixel(leftTop, &origin);
+    record(view,
+           "bitmap " + pointText(leftTop) + " size " + std::to_string(image.width()) + "x" +
+               std::to_string(image.height()),
+           [valid, origin, image](BPicture::Player &player) {
+               if (valid) player.painter.drawImage(origin, image);
+           });
+}

@@ -1,0 +1,216 @@
+#include "GuiThread.h"
+
+#include <clocale>
+#include <cstdio>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <semaphore>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+
+namespace {
+
+// How long one wake-up runs queued units before it lets Qt handle input and
+// painting again: a long batch of drawing calls must not freeze the windows.
+constexpr qint64 kSliceMilliseconds = 10;
+
+const QEvent::Type kWakeEvent = QEvent::Type(QEvent::User + 1);
+
+std::mutex mutex;
+std::condition_variable condition;
+bool startRequested = false;
+bool isStarted = false;
+std::thread::id guiThreadId;
+std::vector<GuiThread::Unit> startHooks;
+
+// Queued units; `wakePending` is true while a wake event is on its way, so
+// that a burst of posts costs one Qt event.
+std::deque<GuiThread::Unit> queue;
+bool wakePending = false;
+
+class Dispatcher : public QObject {
+public:
+    bool event(QEvent *event) override {
+        if (event->type() != kWakeEvent) return QObject::event(event);
+        runSlice();
+        return true;
+    }
+
+    // Runs queued units until the queue is empty or the slice is used up; in
+    // the second case it wakes itself again behind the events now waiting.
+    void runSlice() {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            GuiThread::Unit unit;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (queue.empty()) {
+                    wakePending = false;
+                    return;
+                }
+                if (timer.elapsed() >= kSliceMilliseconds) {
+                    QCoreApplication::postEvent(this, new QEvent(kWakeEvent));
+                    return;
+                }
+                unit = std::move(queue.front());
+                queue.pop_front();
+            }
+            unit();
+        }
+    }
+
+    // Runs everything queued so far, at once (for call() on the GUI thread).
+    void runAll() {
+        for (;;) {
+            GuiThread::Unit unit;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (queue.empty()) return;
+                unit = std::move(queue.front());
+                queue.pop_front();
+            }
+            unit();
+        }
+    }
+};
+
+Dispatcher *dispatcher = nullptr;
+
+// Qt's own debug output and warnings would land in the program's standard
+// error among the interpreter's messages; only its critical and fatal
+// messages get through.
+void qtMessageFilter(QtMsgType type, const QMessageLogContext &, const QString &text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        fflush(stderr);
+    }
+    if (type == QtFatalMsg) abort();
+}
+
+bool isSet(const char *name) {
+    const char *value = getenv(name);
+    return value && *value;
+}
+
+// Runs on the GUI thread once Qt exists.
+void finishStart() {
+    dispatcher = new Dispatcher;
+    std::vector<GuiThread::Unit> hooks;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        hooks.swap(startHooks);
+    }
+    for (auto &hook : hooks) hook();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        guiThreadId = std::this_thread::get_id();
+        isStarted = true;
+    }
+    condition.notify_all();
+}
+
+void wake() {
+    // Called with `mutex` held.
+    if (!wakePending) {
+        wakePending = true;
+        QCoreApplication::postEvent(dispatcher, new QEvent(kWakeEvent));
+    }
+}
+
+}  // namespace
+
+namespace GuiThread {
+
+int run(const char *programName) {
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        condition.wait(lock, [] { return startRequested; });
+    }
+
+    // Without a display, and unless the user chose a platform, windows go to
+    // Qt's offscreen platform so that programs run anywhere.
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(qtMessageFilter);
+
+    // Qt sets the locale from the environment, which would change how the
+    // interpreter writes and reads numbers; the interpreter thread waits in
+    // ensureStarted() meanwhile, and gets its locale back before it goes on.
+    std::string savedLocale = setlocale(LC_ALL, nullptr);
+
+    // Qt keeps its argument vector for the life of the application.
+    static int qtArgc = 1;
+    static char *qtArgv[] = {strdup(programName ? programName : "qel"), nullptr};
+    new QApplication(qtArgc, qtArgv);  // lives until the process ends
+
+    setlocale(LC_ALL, savedLocale.c_str());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    finishStart();
+    return QApplication::exec();
+}
+
+void addStartHook(Unit hook) {
+    std::lock_guard<std::mutex> lock(mutex);
+    startHooks.push_back(std::move(hook));
+}
+
+void adopt() {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (isStarted) return;
+        startRequested = true;
+    }
+    finishStart();
+}
+
+bool started() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return isStarted;
+}
+
+bool onGuiThread() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return isStarted && std::this_thread::get_id() == guiThreadId;
+}
+
+void ensureStarted() {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (isStarted) return;
+    startRequested = true;
+    condition.notify_all();
+    condition.wait(lock, [] { return isStarted; });
+}
+
+void post(Unit unit) {
+    ensureStarted();
+    std::lock_guard<std::mutex> lock(mutex);
+    queue.push_back(std::move(unit));
+    wake();
+}
+
+void call(Unit unit) {
+    if (onGuiThread()) {
+        dispatcher->runAll();
+        unit();
+        return;
+    }
+    std::binary_semaphore done(0);
+    post([&] {
+        unit();
+        done.release();
+    });
+    done.acquire();
+}
+
+}  // namespace GuiThread

@@ -1,0 +1,5 @@
+#include "Picture.h"
+
+void BPicture::Play(Player &player) const {
+    for (const Operation &operation : operations) operation.run(player);
+}

@@ -1,0 +1,12 @@
+// Where the pointer is on the screen, as the last mouse event told.
+//
+// Qt's leave events carry no position and QCursor::pos() follows only a real
+// pointer; the application watches every mouse event that reaches a window
+// and keeps its position here, before Qt hands out enter and leave events.
+#pragma once
+
+#include <QPointF>
+
+void note_pointer_position(const QPointF &global);
+// The last position noted; QCursor::pos() while none was.
+QPointF pointer_position();
