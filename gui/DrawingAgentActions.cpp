@@ -7,9 +7,12 @@
 //       character stands for it; characters are given in the order the
 //       colours first appear, row by row, so a map reads the same whatever
 //       the colours are.
+//   dump-font NAME
+//       the family, style and size (in pixels) of the view's drawing font.
 #include <map>
 #include <string>
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -25,6 +28,16 @@ const char kMapCharacters[] = ".#o+*x=%@&$abcdefghijklmnopqrstuvwxyz";
 }  // namespace
 
 void add_drawing_agent_actions() {
+    addAction("dump-font", 1, 1, "NAME", [](const Step &step) {
+        BView *view = findView(step.word(1));
+        if (!view) return Result::again("no view named '" + step.word(1) + "'");
+        const QFont &font = view->Font();
+        std::string size = font.pixelSize() > 0 ? std::to_string(font.pixelSize())
+                                                : "default";
+        print("font " + step.word(1) + " family=\"" + font.family().toStdString() + "\" style=\"" +
+              font.styleName().toStdString() + "\" size=" + size);
+        return Result::done();
+    });
     addAction("dump-pixels", 5, 5, "NAME X1 Y1 X2 Y2", [](const Step &step) {
         BView *view = findView(step.word(1));
         if (!view) return Result::again("no view named '" + step.word(1) + "'");

@@ -2,10 +2,10 @@
 // FILEPANEL LOAD$ and SAVE$, CLIPBOARD COPY and PASTE$, and the desktop size
 // of peek("desktopwidth") and peek("desktopheight").
 //
-// None of these needs a window of the program or takes a window's part. The
-// alerts and file panels are called on the interpreter thread and wait there
-// for the user (BAlert::Go, FileDialog); the others are called inside a unit
-// on the GUI thread, where the clipboard and the screen live.
+// None of these needs a window of the program or touches one. The alerts and
+// file panels are called on the interpreter thread and wait there for the
+// user (BAlert::Go, FileDialog); the others are called inside a unit on the
+// GUI thread, where the clipboard and the screen live.
 #include <cstring>
 #include <string>
 

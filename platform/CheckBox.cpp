@@ -26,6 +26,6 @@ void BCheckBox::valueChanged() {
     box()->setChecked(Value() != B_CONTROL_OFF);
 }
 
-std::string BCheckBox::Describe() const {
-    return BControl::Describe() + (box()->isChecked() ? " shown=on" : " shown=off");
+std::string BCheckBox::describeState() const {
+    return box()->isChecked() ? " shown=on" : " shown=off";
 }

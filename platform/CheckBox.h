@@ -14,10 +14,9 @@ public:
               uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
 
     const char *ClassName() const override { return "BCheckBox"; }
-    // Adds what the widget shows: "shown=on" or "shown=off".
-    std::string Describe() const override;
 
 protected:
+    std::string describeState() const override;
     void labelChanged() override;
     void valueChanged() override;
 

@@ -236,10 +236,10 @@ void BColorControl::paint(QPainter &painter) {
     }
 }
 
-std::string BColorControl::Describe() const {
+std::string BColorControl::describeState() const {
     rgb_color color = ValueAsColor();
     char buffer[96];
     snprintf(buffer, sizeof buffer, " color=%d,%d,%d cells=%dx%d size=%g", color.red, color.green,
              color.blue, columnsOf(cellLayout), 256 / columnsOf(cellLayout), double(cellSize));
-    return BControl::Describe() + buffer;
+    return buffer;
 }

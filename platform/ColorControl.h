@@ -52,13 +52,15 @@ public:
     BRect RampFrame(int ramp) const;
 
     void SetEnabled(bool enabled) override;
-    std::string Describe() const override;
 
     // For the widget.
     void paint(QPainter &painter);
     void mousePressed(BPoint where);
     void mouseDragged(BPoint where);
     void mouseReleased(BPoint where);
+
+protected:
+    std::string describeState() const override;
 
 private:
     int rampsWidth() const;

@@ -55,9 +55,14 @@ public:
 
     void AttachedToWindow() override;
 
+    // The base view's line, the label, value and enabled state, what the
+    // kind adds (describeState) and whether it has the focus.
     std::string Describe() const override;
 
 protected:
+    // The kind's own state for Describe, starting with a blank.
+    virtual std::string describeState() const { return ""; }
+
     BControl(BRect frame, const char *name, const char *label, BMessage *message,
              uint32 resizingMode, uint32 flags, QWidget *ownWidget);
 

@@ -19,7 +19,10 @@
 
 namespace {
 
+// A number for a description, as %g writes it; whole numbers (nearly all
+// coordinates) take a quicker way, since every drawing call makes one.
 std::string numberText(double value) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e6) return std::to_string(int32(value));
     char buffer[32];
     snprintf(buffer, sizeof buffer, "%g", value);
     return buffer;
@@ -27,6 +30,11 @@ std::string numberText(double value) {
 
 std::string pointText(BPoint point) {
     return numberText(point.x) + "," + numberText(point.y);
+}
+
+std::string rectText(BRect rect) {
+    return numberText(rect.left) + "," + numberText(rect.top) + "," + numberText(rect.right) + "," +
+           numberText(rect.bottom);
 }
 
 bool isNumber(double value) {
@@ -164,7 +172,7 @@ void stroke_line(BView *view, BPoint start, BPoint end, const pattern &ink) {
 void stroke_rect(BView *view, BRect rect, const pattern &ink) {
     QRect area;
     bool valid = toArea(rect.left, rect.top, rect.right, rect.bottom, &area);
-    record(view, "stroke-rect " + rect_text(rect) + " pattern=" + pattern_text(ink),
+    record(view, "stroke-rect " + rectText(rect) + " pattern=" + pattern_text(ink),
            [valid, area, ink](BPicture::Player &player) {
                if (!valid) return;
                QBrush brush = pattern_brush(ink, player.state);
@@ -179,7 +187,7 @@ void stroke_rect(BView *view, BRect rect, const pattern &ink) {
 void fill_rect(BView *view, BRect rect, const pattern &ink) {
     QRect area;
     bool valid = toArea(rect.left, rect.top, rect.right, rect.bottom, &area);
-    record(view, "fill-rect " + rect_text(rect) + " pattern=" + pattern_text(ink),
+    record(view, "fill-rect " + rectText(rect) + " pattern=" + pattern_text(ink),
            [valid, area, ink](BPicture::Player &player) {
                if (valid) player.painter.fillRect(area, pattern_brush(ink, player.state));
            });

@@ -96,9 +96,15 @@ bool BListView::AddItem(BListItem *item, int32 index) {
 BListItem *BListView::RemoveItem(int32 index) {
     if (index < 0 || index >= CountItems()) return nullptr;
     BListItem *item = items[size_t(index)];
+    QListWidget *list = listWidget();
+    std::vector<bool> selected;
+    for (int32 i = 0; i < CountItems(); i++)
+        if (i != index) selected.push_back(list->item(int(i))->isSelected());
     items.erase(items.begin() + index);
-    QSignalBlocker blocker(listWidget());
-    delete listWidget()->takeItem(int(index));
+    QSignalBlocker blocker(list);
+    delete list->takeItem(int(index));
+    // Qt moves the selection on to a neighbour; the other items keep theirs.
+    for (int32 i = 0; i < CountItems(); i++) list->item(int(i))->setSelected(selected[size_t(i)]);
     return item;
 }
 

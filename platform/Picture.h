@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "Rect.h"
 #include "SupportDefs.h"
 
+class PictureCache;
 class QPainter;
 
 // The graphic state a picture operation draws with.
@@ -47,7 +49,10 @@ public:
     BPicture() = default;
 
     void Append(Operation operation) { operations.push_back(std::move(operation)); }
-    void MakeEmpty() { operations.clear(); }
+    void MakeEmpty() {
+        operations.clear();
+        cacheSlot.cache.reset();
+    }
     int32 CountOperations() const { return int32(operations.size()); }
     const Operation &OperationAt(int32 index) const { return operations[size_t(index)]; }
 
@@ -56,4 +61,17 @@ public:
 
 private:
     std::vector<Operation> operations;
+
+    // The replay of a long picture kept as an image (PictureCache.h). A copy
+    // of the picture starts without one.
+    struct CacheSlot {
+        std::shared_ptr<PictureCache> cache;
+        CacheSlot() = default;
+        CacheSlot(const CacheSlot &) {}
+        CacheSlot &operator=(const CacheSlot &) {
+            cache.reset();
+            return *this;
+        }
+    };
+    mutable CacheSlot cacheSlot;
 };

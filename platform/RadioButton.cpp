@@ -57,6 +57,6 @@ void BRadioButton::valueChanged() {
     button()->setChecked(Value() != B_CONTROL_OFF);
 }
 
-std::string BRadioButton::Describe() const {
-    return BControl::Describe() + (button()->isChecked() ? " shown=on" : " shown=off");
+std::string BRadioButton::describeState() const {
+    return button()->isChecked() ? " shown=on" : " shown=off";
 }

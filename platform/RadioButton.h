@@ -18,12 +18,11 @@ public:
                  uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
 
     const char *ClassName() const override { return "BRadioButton"; }
-    // Adds what the widget shows: "shown=on" or "shown=off".
-    std::string Describe() const override;
 
     void SetValue(int32 newValue) override;
 
 protected:
+    std::string describeState() const override;
     void labelChanged() override;
     void valueChanged() override;
 

@@ -319,7 +319,7 @@ bool BSlider::keyPressed(const QKeyEvent *event) {
     return true;
 }
 
-std::string BSlider::Describe() const {
+std::string BSlider::describeState() const {
     static const char *const kMarks[] = {"none", "top/left", "bottom/right", "both"};
     char buffer[256];
     snprintf(buffer, sizeof buffer,
@@ -327,7 +327,7 @@ std::string BSlider::Describe() const {
              int(minValue), int(maxValue), direction == B_VERTICAL ? "vertical" : "horizontal",
              double(barThickness), thumb == B_TRIANGLE_THUMB ? "triangle" : "block",
              kMarks[hashMarks & 3], int(hashMarkCount), color_text(barColor).c_str());
-    std::string text = BControl::Describe() + buffer;
+    std::string text = buffer;
     if (usingFillColor) text += " fill=" + color_text(fillColor);
     if (!minLimitLabel.empty() || !maxLimitLabel.empty())
         text += " limitlabels=\"" + minLimitLabel + "\",\"" + maxLimitLabel + "\"";

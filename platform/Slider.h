@@ -94,14 +94,15 @@ public:
     BPoint PointForValue(int32 value) const;
     int32 ValueForPoint(BPoint point) const;
 
-    std::string Describe() const override;
-
     // For the widget.
     void paint(QPainter &painter);
     void mousePressed(BPoint where);
     void mouseDragged(BPoint where);
     void mouseReleased(BPoint where);
     bool keyPressed(const QKeyEvent *event);
+
+protected:
+    std::string describeState() const override;
 
 private:
     int32 clamped(int32 candidate) const;

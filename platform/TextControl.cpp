@@ -117,10 +117,9 @@ void BTextControl::layoutOwnWidgets() {
     lineEdit->setGeometry(left, 0, std::max(area.width() - left, 1), area.height());
 }
 
-std::string BTextControl::Describe() const {
+std::string BTextControl::describeState() const {
     char number[32];
     snprintf(number, sizeof number, "%g", double(divider));
-    std::string text = BControl::Describe() + " text=\"" + Text() + "\" divider=" + number;
-    if (IsTypingHidden()) text += " typing-hidden";
-    return text;
+    return " text=\"" + Text() + "\" divider=" + number +
+           (IsTypingHidden() ? " typing=hidden" : " typing=shown");
 }

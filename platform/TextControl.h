@@ -35,14 +35,13 @@ public:
 
     void SetEnabled(bool enabled) override;
 
-    std::string Describe() const override;
-
     // For the widget.
     void userCommitted(bool focusLost);
     void paintLabel(class QPainter &painter);
     QLineEdit *field() const { return lineEdit; }
 
 protected:
+    std::string describeState() const override;
     void labelChanged() override;
     void layoutOwnWidgets() override;
 
