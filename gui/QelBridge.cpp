@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Bridge.h"
+#include "Localization.h"
 #include "QelInterface.h"
 #include "qi.h"
 
@@ -28,7 +29,7 @@ void qi_exit(int code, void *app) {
 void qi_OpenWindow(double x1, double y1, double x2, double y2, const char *id, const char *title,
                    void *app) {
     bridge_post([app, rect = bridge_rect(x1, y1, x2, y2), id = copy_text(id),
-                 title = copy_text(title)] {
+                 title = copy_text(_L(title))] {
         qel_interface(app)->OpenWindow(rect, id.c_str(), title.c_str());
     });
 }
@@ -48,7 +49,7 @@ void qi_View(double x1, double y1, double x2, double y2, const char *id, const c
 void qi_BoxView(double x1, double y1, double x2, double y2, const char *id, const char *label,
                 int lineType, const char *view, void *app) {
     bridge_post([app, rect = bridge_rect(x1, y1, x2, y2), id = copy_text(id),
-                 label = copy_text(label), lineType, view = copy_text(view)] {
+                 label = copy_text(_L(label)), lineType, view = copy_text(view)] {
         qel_interface(app)->BoxView(rect, id.c_str(), label.c_str(), lineType, view.c_str());
     });
 }
