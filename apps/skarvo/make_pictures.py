@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""Draws Skarvo's pictures into files/: the picture-button strip (three
+buttons of 120 x 35, each normal and pressed), the background, the logo and
+the wide banner of the scan.
+
+Plain Python: pixels in a byte array, a small 5 x 7 letter font, PNG written
+with zlib. The output is the same on every run, so the committed pictures can
+be made again and compared:
+
+    python3 apps/skarvo/make_pictures.py [FOLDER]
+
+FOLDER defaults to files/ beside this script.
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+# 5 x 7 letters, one string of five columns per row ('#' is ink).
+FONT = {
+    "A": [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
+    "B": ["#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "],
+    "C": [" ### ", "#   #", "#    ", "#    ", "#    ", "#   #", " ### "],
+    "D": ["#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "],
+    "E": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"],
+    "F": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "],
+    "G": [" ### ", "#   #", "#    ", "# ###", "#   #", "#   #", " ####"],
+    "H": ["#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
+    "I": [" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "J": ["  ###", "   # ", "   # ", "   # ", "   # ", "#  # ", " ##  "],
+    "K": ["#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"],
+    "L": ["#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"],
+    "M": ["#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"],
+    "N": ["#   #", "#   #", "##  #", "# # #", "#  ##", "#   #", "#   #"],
+    "O": [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "P": ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
+    "Q": [" ### ", "#   #", "#   #", "#   #", "# # #", "#  # ", " ## #"],
+    "R": ["#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"],
+    "S": [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
+    "T": ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
+    "U": ["#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "V": ["#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "],
+    "W": ["#   #", "#   #", "#   #", "# # #", "# # #", "# # #", " # # "],
+    "X": ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
+    "Y": ["#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "],
+    "Z": ["#####", "    #", "   # ", "  #  ", " #   ", "#    ", "#####"],
+    "0": [" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "],
+    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "!": ["  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "     ", "  #  "],
+    ":": ["     ", "  #  ", "  #  ", "     ", "  #  ", "  #  ", "     "],
+    ".": ["     ", "     ", "     ", "     ", "     ", " ##  ", " ##  "],
+    "-": ["     ", "     ", "     ", "#####", "     ", "     ", "     "],
+    " ": ["     "] * 7,
+}
+
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+
+
+class Canvas:
+    def __init__(self, width, height, colour=WHITE):
+        self.width = width
+        self.height = height
+        self.pixels = bytearray(bytes(colour) * (width * height))
+
+    def dot(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            i = 3 * (y * self.width + x)
+            self.pixels[i:i + 3] = bytes(colour)
+
+    def fill(self, x1, y1, x2, y2, colour):
+        """Fills x1..x2 by y1..y2, both edges included."""
+        for y in range(max(y1, 0), min(y2, self.height - 1) + 1):
+            for x in range(max(x1, 0), min(x2, self.width - 1) + 1):
+                self.dot(x, y, colour)
+
+    def gradient(self, x1, y1, x2, y2, top, bottom):
+        rows = max(y2 - y1, 1)
+        for y in range(y1, y2 + 1):
+            t = (y - y1) / rows
+            colour = tuple(round(a + (b - a) * t) for a, b in zip(top, bottom))
+            self.fill(x1, y, x2, y, colour)
+
+    def frame(self, x1, y1, x2, y2, light, dark):
+        """A bevel: light top and left edges, dark bottom and right ones."""
+        self.fill(x1, y1, x2, y1, light)
+        self.fill(x1, y1, x1, y2, light)
+        self.fill(x1, y2, x2, y2, dark)
+        self.fill(x2, y1, x2, y2, dark)
+
+    def disc(self, cx, cy, radius, colour):
+        for y in range(cy - radius, cy + radius + 1):
+            for x in range(cx - radius, cx + radius + 1):
+                if (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius:
+                    self.dot(x, y, colour)
+
+    def ring(self, cx, cy, outer, inner, colour):
+        for y in range(cy - outer, cy + outer + 1):
+            for x in range(cx - outer, cx + outer + 1):
+                d = (x - cx) ** 2 + (y - cy) ** 2
+                if inner * inner <= d <= outer * outer:
+                    self.dot(x, y, colour)
+
+    def line(self, x1, y1, x2, y2, width, colour):
+        steps = max(abs(x2 - x1), abs(y2 - y1), 1)
+        for s in range(steps + 1):
+            x = round(x1 + (x2 - x1) * s / steps)
+            y = round(y1 + (y2 - y1) * s / steps)
+            self.fill(x - width // 2, y - width // 2, x + width // 2, y + width // 2, colour)
+
+    def text(self, x, y, words, scale, colour):
+        """Letters of the font at (x, y) top left, each cell 6 x 8 times scale."""
+        for ch in words:
+            rows = FONT[ch]
+            for r, row in enumerate(rows):
+                for c, cell in enumerate(row):
+                    if cell == "#":
+                        self.fill(x + c * scale, y + r * scale,
+                                  x + (c + 1) * scale - 1, y + (r + 1) * scale - 1, colour)
+            x += 6 * scale
+
+    @staticmethod
+    def text_width(words, scale):
+        return (6 * len(words) - 1) * scale
+
+    def png(self):
+        raw = b"".join(b"\0" + bytes(self.pixels[3 * y * self.width:3 * (y + 1) * self.width])
+                       for y in range(self.height))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+# The picture buttons: 120 x 35, an icon at the left and a word beside it.
+BUTTON_WIDTH, BUTTON_HEIGHT = 120, 35
+
+
+def icon_scan(c, dx, dy, colour):
+    c.ring(15 + dx, 15 + dy, 8, 5, colour)
+    c.line(21 + dx, 21 + dy, 26 + dx, 26 + dy, 3, colour)
+
+
+def icon_update(c, dx, dy, colour):
+    c.fill(13 + dx, 7 + dy, 17 + dx, 18 + dy, colour)
+    for i in range(7):
+        c.fill(9 + i + dx, 19 + i + dy, 21 - i + dx, 19 + i + dy, colour)
+    c.fill(8 + dx, 27 + dy, 22 + dx, 28 + dy, colour)
+
+
+def icon_about(c, dx, dy, colour):
+    c.ring(15 + dx, 17 + dy, 10, 8, colour)
+    c.fill(14 + dx, 11 + dy, 16 + dx, 12 + dy, colour)
+    c.fill(14 + dx, 15 + dy, 16 + dx, 23 + dy, colour)
+
+
+def button(word, icon, pressed):
+    c = Canvas(BUTTON_WIDTH, BUTTON_HEIGHT)
+    if pressed:
+        c.gradient(0, 0, BUTTON_WIDTH - 1, BUTTON_HEIGHT - 1, (150, 170, 200), (190, 205, 225))
+        c.frame(0, 0, BUTTON_WIDTH - 1, BUTTON_HEIGHT - 1, (90, 100, 120), (235, 240, 248))
+        ink, shift = (20, 30, 60), 1
+    else:
+        c.gradient(0, 0, BUTTON_WIDTH - 1, BUTTON_HEIGHT - 1, (245, 248, 252), (200, 214, 232))
+        c.frame(0, 0, BUTTON_WIDTH - 1, BUTTON_HEIGHT - 1, (255, 255, 255), (110, 125, 150))
+        ink, shift = (30, 60, 120), 0
+    icon(c, 4 + shift, 2 + shift, (200, 40, 40))
+    c.text(38 + shift, 11 + shift, word, 2, ink)
+    return c
+
+
+def background():
+    c = Canvas(360, 215)
+    c.gradient(0, 0, 359, 214, (255, 255, 255), (214, 228, 246))
+    for x in range(-215, 360, 24):  # faint diagonal stripes
+        c.line(x, 214, x + 214, 0, 1, (232, 240, 250))
+    return c
+
+
+def logo():
+    c = Canvas(300, 100, (250, 252, 255))
+    c.frame(0, 0, 299, 99, (255, 255, 255), (170, 185, 210))
+    # A shield: a square top half and a pointed lower half.
+    for y in range(12, 88):
+        half = 26 if y < 50 else max(0, round(26 * (88 - y) / 38))
+        c.fill(42 - half, y, 42 + half, y, (30, 60, 120))
+        inner = half - 4
+        if inner > 0 and 16 <= y <= 84:
+            c.fill(42 - inner, y, 42 + inner, y, (200, 40, 40) if (y // 8) % 2 else (235, 90, 60))
+    c.text(38, 40, "S", 2, WHITE)
+    c.text(84, 22, "SKARVO", 6, (30, 60, 120))
+    c.text(84, 72, "VIRUS PROTECTION 1.0", 1, (90, 100, 120))
+    return c
+
+
+def banner():
+    c = Canvas(1300, 200, WHITE)
+    for band in (0, 176):  # warning stripes along the top and the bottom
+        c.fill(0, band, 1299, band + 23, (250, 205, 40))
+        for x in range(-24, 1300, 48):
+            for i in range(24):
+                c.fill(x + i, band + i, x + i + 23, band + i, BLACK)
+    c.fill(0, 24, 1299, 175, (190, 25, 25))
+    title = "SKARVO SCAN COMPLETE"
+    c.text((1300 - Canvas.text_width(title, 7)) // 2, 40, title, 7, WHITE)
+    line = "0 VIRUSES FOUND - NOTHING WAS CHANGED"
+    c.text((1300 - Canvas.text_width(line, 4)) // 2, 118, line, 4, (250, 205, 40))
+    return c
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "files")
+    os.makedirs(folder, exist_ok=True)
+    pictures = {
+        "scan.PNG": button("SCAN", icon_scan, False),
+        "scan2.PNG": button("SCAN", icon_scan, True),
+        "update.PNG": button("UPDATE", icon_update, False),
+        "update2.PNG": button("UPDATE", icon_update, True),
+        "about.PNG": button("ABOUT", icon_about, False),
+        "about2.PNG": button("ABOUT", icon_about, True),
+        "bg.PNG": background(),
+        "Logo.PNG": logo(),
+        "ZAD.PNG": banner(),
+    }
+    for name, canvas in pictures.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(canvas.png())
+
+
+if __name__ == "__main__":
+    main()
