@@ -1,14 +1,17 @@
 // The bridge functions of the controls and menus (QelInterfaceControls.cpp).
 // Each copies its texts, builds its rectangle and hands one unit to the GUI
-// thread; only TEXTCONTROL GET$ waits for an answer.
+// thread; only TEXTCONTROL GET$ waits for an answer. Captions, labels and
+// items pass through the caption lookup first (Localization.h); ids, view
+// names and option words never do.
 #include "Bridge.h"
+#include "Localization.h"
 #include "QelInterface.h"
 #include "qi.h"
 
 void qi_CreateButton(double x1, double y1, double x2, double y2, const char *id, const char *label,
                      const char *view, void *app) {
     bridge_post([app, rect = bridge_rect(x1, y1, x2, y2), id = copy_text(id),
-                 label = copy_text(label), view = copy_text(view)] {
+                 label = copy_text(_L(label)), view = copy_text(view)] {
         qel_interface(app)->CreateButton(rect, id.c_str(), label.c_str(), view.c_str());
     });
 }
@@ -16,7 +19,7 @@ void qi_CreateButton(double x1, double y1, double x2, double y2, const char *id,
 void qi_CreateTextControl(double x1, double y1, double x2, double y2, const char *id,
                           const char *label, const char *text, const char *view, void *app) {
     bridge_post([app, rect = bridge_rect(x1, y1, x2, y2), id = copy_text(id),
-                 label = copy_text(label), text = copy_text(text), view = copy_text(view)] {
+                 label = copy_text(_L(label)), text = copy_text(_L(text)), view = copy_text(view)] {
         qel_interface(app)->CreateTextControl(rect, id.c_str(), label.c_str(), text.c_str(),
                                               view.c_str());
     });
@@ -24,7 +27,7 @@ void qi_CreateTextControl(double x1, double y1, double x2, double y2, const char
 
 void qi_CreateCheckBox(double x, double y, const char *id, const char *label, int isActivated,
                        const char *view, void *app) {
-    bridge_post([app, point = bridge_point(x, y), id = copy_text(id), label = copy_text(label),
+    bridge_post([app, point = bridge_point(x, y), id = copy_text(id), label = copy_text(_L(label)),
                  isActivated, view = copy_text(view)] {
         qel_interface(app)->CreateCheckBox(point.x, point.y, id.c_str(), label.c_str(), isActivated,
                                            view.c_str());
@@ -33,7 +36,7 @@ void qi_CreateCheckBox(double x, double y, const char *id, const char *label, in
 
 void qi_CreateRadioButton(double x, double y, const char *id, const char *label, int isActivated,
                           const char *view, void *app) {
-    bridge_post([app, point = bridge_point(x, y), id = copy_text(id), label = copy_text(label),
+    bridge_post([app, point = bridge_point(x, y), id = copy_text(id), label = copy_text(_L(label)),
                  isActivated, view = copy_text(view)] {
         qel_interface(app)->CreateRadioButton(point.x, point.y, id.c_str(), label.c_str(),
                                               isActivated, view.c_str());
@@ -51,19 +54,19 @@ void qi_CreateListBox(double x1, double y1, double x2, double y2, const char *id
 void qi_CreateDropBox(double x1, double y1, double x2, double y2, const char *id, const char *label,
                       const char *view, void *app) {
     bridge_post([app, rect = bridge_rect(x1, y1, x2, y2), id = copy_text(id),
-                 label = copy_text(label), view = copy_text(view)] {
+                 label = copy_text(_L(label)), view = copy_text(view)] {
         qel_interface(app)->CreateDropBox(rect, id.c_str(), label.c_str(), view.c_str());
     });
 }
 
 void qi_CreateItem(const char *id, const char *item, const char *view, void *app) {
-    bridge_post([app, id = copy_text(id), item = copy_text(item), view = copy_text(view)] {
+    bridge_post([app, id = copy_text(id), item = copy_text(_L(item)), view = copy_text(view)] {
         qel_interface(app)->CreateItem(id.c_str(), item.c_str(), view.c_str());
     });
 }
 
 void qi_RemoveItem(const char *id, const char *item, void *app) {
-    bridge_post([app, id = copy_text(id), item = copy_text(item)] {
+    bridge_post([app, id = copy_text(id), item = copy_text(_L(item))] {
         qel_interface(app)->RemoveItem(id.c_str(), item.c_str());
     });
 }
@@ -74,7 +77,7 @@ void qi_ClearItems(const char *id, void *app) {
 
 void qi_CreateText(double x, double y, const char *id, const char *text, const char *view,
                    void *app) {
-    bridge_post([app, point = bridge_point(x, y), id = copy_text(id), text = copy_text(text),
+    bridge_post([app, point = bridge_point(x, y), id = copy_text(id), text = copy_text(_L(text)),
                  view = copy_text(view)] {
         qel_interface(app)->CreateText(point.x, point.y, id.c_str(), text.c_str(), view.c_str());
     });
@@ -83,7 +86,7 @@ void qi_CreateText(double x, double y, const char *id, const char *text, const c
 void qi_Slider1(double x1, double y1, double x2, double y2, const char *id, const char *label,
                 int min, int max, const char *view, void *app) {
     bridge_post([app, rect = bridge_rect(x1, y1, x2, y2), id = copy_text(id),
-                 label = copy_text(label), min, max, view = copy_text(view)] {
+                 label = copy_text(_L(label)), min, max, view = copy_text(view)] {
         qel_interface(app)->Slider(rect, id.c_str(), label.c_str(), min, max, view.c_str());
     });
 }
@@ -91,7 +94,7 @@ void qi_Slider1(double x1, double y1, double x2, double y2, const char *id, cons
 void qi_Slider2(double x1, double y1, double x2, double y2, const char *id, const char *label,
                 int min, int max, const char *option, const char *view, void *app) {
     bridge_post([app, rect = bridge_rect(x1, y1, x2, y2), id = copy_text(id),
-                 label = copy_text(label), min, max, option = copy_text(option),
+                 label = copy_text(_L(label)), min, max, option = copy_text(option),
                  view = copy_text(view)] {
         qel_interface(app)->Slider(rect, id.c_str(), label.c_str(), min, max, option.c_str(),
                                    view.c_str());
@@ -99,7 +102,7 @@ void qi_Slider2(double x1, double y1, double x2, double y2, const char *id, cons
 }
 
 void qi_SetSlider1(const char *id, const char *label1, const char *label2, void *app) {
-    bridge_post([app, id = copy_text(id), label1 = copy_text(label1), label2 = copy_text(label2)] {
+    bridge_post([app, id = copy_text(id), label1 = copy_text(_L(label1)), label2 = copy_text(_L(label2))] {
         qel_interface(app)->SetSlider(id.c_str(), label1.c_str(), label2.c_str());
     });
 }
@@ -139,8 +142,8 @@ void qi_SetOption3(const char *id, double x1, double y1, double x2, double y2, v
 }
 
 void qi_ColorControl1(double x, double y, const char *id, const char *view, void *app) {
-    bridge_post([app, x, y, id = copy_text(id), view = copy_text(view)] {
-        qel_interface(app)->ColorControl(x, y, id.c_str(), view.c_str());
+    bridge_post([app, point = bridge_point(x, y), id = copy_text(id), view = copy_text(view)] {
+        qel_interface(app)->ColorControl(point.x, point.y, id.c_str(), view.c_str());
     });
 }
 
@@ -151,7 +154,7 @@ void qi_ColorControl2(const char *id, int r, int g, int b, void *app) {
 }
 
 void qi_TextControl2(const char *id, const char *text, void *app) {
-    bridge_post([app, id = copy_text(id), text = copy_text(text)] {
+    bridge_post([app, id = copy_text(id), text = copy_text(_L(text))] {
         qel_interface(app)->TextControl(id.c_str(), text.c_str());
     });
 }
@@ -182,7 +185,7 @@ const char *qi_TextControlGet(const char *id, void *app) {
 }
 
 void qi_CreateMenu(const char *head, const char *item, char shortcut, const char *view, void *app) {
-    bridge_post([app, head = copy_text(head), item = copy_text(item), shortcut,
+    bridge_post([app, head = copy_text(_L(head)), item = copy_text(_L(item)), shortcut,
                  view = copy_text(view)] {
         qel_interface(app)->CreateMenu(head.c_str(), item.c_str(), shortcut, view.c_str());
     });

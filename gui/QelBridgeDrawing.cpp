@@ -5,11 +5,14 @@
 // per call. Image files are read and decoded here, on the interpreter's
 // thread, before the unit that records them is queued (DRAW IMAGE answers its
 // load status without waiting for the GUI); the unit owns the decoded bitmap
-// and frees it once the bitmap is in the picture or the button.
+// and frees it once the bitmap is in the picture or the button. The text of
+// DRAW TEXT is a caption: once the program asked for localisation it is shown
+// in the user's language.
 #include <memory>
 
 #include "Bitmap.h"
 #include "Bridge.h"
+#include "Localization.h"
 #include "QelInterface.h"
 #include "qi.h"
 
@@ -24,7 +27,7 @@ HeldBitmap load(void *app, const char *file) {
 }  // namespace
 
 void qi_DrawText(double x, double y, const char *text, const char *view, void *app) {
-    bridge_post([app, point = bridge_point(x, y), text = copy_text(text), view = copy_text(view)] {
+    bridge_post([app, point = bridge_point(x, y), text = copy_text(_L(text)), view = copy_text(view)] {
         qel_interface(app)->DrawText(point, text.c_str(), view.c_str());
     });
 }

@@ -180,7 +180,7 @@ void QelInterface::DrawSet1(const char *fontText, const char *viewId) {
     size_t third = text.find(',', second + 1);
     std::string size = trimmed(
         text.substr(second + 1, third == std::string::npos ? std::string::npos : third - second - 1));
-    font.SetSize(float(atof(size.c_str())));
+    font.SetSize(bridge_coordinate(atof(size.c_str())));
     set_view_font(view, font, B_FONT_SIZE);
 }
 

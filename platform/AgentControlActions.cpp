@@ -8,6 +8,8 @@
 //   expect NAME TEXT           until the view's state holds TEXT (fails after
 //                              the timeout); for state that depends on fonts
 //                              nowhere else
+//   expect-focus NAME          until the view, or the field inside it, has the
+//                              keyboard focus
 //   click-item NAME TEXT       clicks the list's first row showing TEXT
 //   doubleclick-item NAME TEXT
 //   pick MENU TEXT             opens the menu (a menu bar's menu named by its
@@ -112,6 +114,12 @@ void addControlActions() {
             return Result::again("'" + step.word(2) + "' not in: " + state);
         return Result::done();
     });
+    addAction("expect-focus", 1, 1, "NAME", [](const Step &step) {
+        BView *view = findView(step.word(1));
+        if (!view) return Result::again("no view named '" + step.word(1) + "'");
+        if (!view->IsFocus()) return Result::again("'" + step.word(1) + "' has not the focus");
+        return Result::done();
+    });
     addAction("click-item", 2, 2, "NAME TEXT", [](const Step &step) { return itemAction(step, false); });
     addAction("doubleclick-item", 2, 2, "NAME TEXT",
               [](const Step &step) { return itemAction(step, true); });
@@ -155,7 +163,8 @@ void addControlActions() {
         QWidget *widget = slider->Widget();
         BPoint from = slider->PointForValue(slider->Value());
         BPoint to = slider->PointForValue(int32(std::clamp(wanted, -2147483648.0, 2147483647.0)));
-        QPoint start(int(from.x), int(from.y)), end(int(to.x), int(to.y));
+        QPoint start(pixel_from_coordinate(from.x), pixel_from_coordinate(from.y));
+        QPoint end(pixel_from_coordinate(to.x), pixel_from_coordinate(to.y));
         mouseAt(widget, start, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
         mouseAt(widget, start, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
         mouseAt(widget, (start + end) / 2, QEvent::MouseMove, Qt::LeftButton, Qt::NoButton, 10);

@@ -116,6 +116,5 @@ std::string BControl::Describe() const {
     std::string text = BView::Describe() + " label=\"" + label + "\" value=" + std::to_string(value);
     if (!enabled) text += " disabled";
     text += describeState();
-    if (IsFocus()) text += " focused";
     return text;
 }

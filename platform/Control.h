@@ -55,8 +55,8 @@ public:
 
     void AttachedToWindow() override;
 
-    // The base view's line, the label, value and enabled state, what the
-    // kind adds (describeState) and whether it has the focus.
+    // The base view's line, the label, value and enabled state and what the
+    // kind adds (describeState).
     std::string Describe() const override;
 
 protected:

@@ -114,7 +114,7 @@ void BMenuField::showMarked() {
 }
 
 void BMenuField::paintLabel(QPainter &painter) {
-    paint_label(painter, Widget(), ViewColor(), label.c_str(), int(divider), IsEnabled());
+    paint_label(painter, Widget(), ViewColor(), label.c_str(), pixel_from_coordinate(divider), IsEnabled());
 }
 
 void BMenuField::layoutOwnWidgets() {

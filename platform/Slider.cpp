@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include <QFontMetricsF>
@@ -231,17 +232,17 @@ void BSlider::paintHashMarks(QPainter &painter, const BRect &bar) {
     float start = vertical ? bar.bottom : bar.left;
     float length = vertical ? bar.bottom - bar.top : bar.right - bar.left;
     // More marks than pixels would only paint the same pixels again.
-    int32 count = std::min<int64>(hashMarkCount, int64(std::max(length, 0.0f)) + 1);
+    int32 count = int32(std::min<int64>(hashMarkCount, int64(std::clamp(length, 0.0f, 1e7f)) + 1));
     painter.setPen(to_qcolor(kHashMarkColor));
     float before = (vertical ? bar.left : bar.top) - kThumbOverhang - kBandGap - kHashMarkLength;
     float after = (vertical ? bar.right : bar.bottom) + kThumbOverhang + kBandGap + 1;
     for (int32 i = 0; i < count; i++) {
         float part = count == 1 ? 0 : float(i) / float(count - 1);
-        int at = int(std::round(vertical ? start - part * length : start + part * length));
+        int at = pixel_from_coordinate(vertical ? start - part * length : start + part * length);
         for (float band : {before, after}) {
             bool wanted = band == before ? (hashMarks & B_HASH_MARKS_TOP) : (hashMarks & B_HASH_MARKS_BOTTOM);
             if (!wanted) continue;
-            int from = int(band), to = int(band + kHashMarkLength - 1);
+            int from = pixel_from_coordinate(band), to = pixel_from_coordinate(band + kHashMarkLength - 1);
             if (vertical)
                 painter.drawLine(from, at, to, at);
             else
@@ -255,14 +256,14 @@ void BSlider::paintThumb(QPainter &painter, BPoint centre, const BRect &bar) {
     QColor edge = to_qcolor(Widget()->hasFocus() ? kFocusColor : kThumbEdgeColor);
     QColor face = to_qcolor(IsEnabled() ? kThumbColor : kPanelColor);
     int half = int(kThumbLength) / 2;
-    int cx = int(centre.x), cy = int(centre.y);
+    int cx = pixel_from_coordinate(centre.x), cy = pixel_from_coordinate(centre.y);
     if (thumb == B_TRIANGLE_THUMB) {
         QPolygon triangle;
         if (vertical) {
-            int base = int(bar.right + kThumbOverhang);
+            int base = pixel_from_coordinate(bar.right + kThumbOverhang);
             triangle << QPoint(cx, cy) << QPoint(base, cy - half) << QPoint(base, cy + half);
         } else {
-            int base = int(bar.bottom + kThumbOverhang);
+            int base = pixel_from_coordinate(bar.bottom + kThumbOverhang);
             triangle << QPoint(cx, cy) << QPoint(cx - half, base) << QPoint(cx + half, base);
         }
         painter.setBrush(face);
@@ -272,11 +273,11 @@ void BSlider::paintThumb(QPainter &painter, BPoint centre, const BRect &bar) {
     }
     QRect block;
     if (vertical)
-        block = QRect(QPoint(int(bar.left - kThumbOverhang), cy - half),
-                      QPoint(int(bar.right + kThumbOverhang), cy + half));
+        block = QRect(QPoint(pixel_from_coordinate(bar.left - kThumbOverhang), cy - half),
+                      QPoint(pixel_from_coordinate(bar.right + kThumbOverhang), cy + half));
     else
-        block = QRect(QPoint(cx - half, int(bar.top - kThumbOverhang)),
-                      QPoint(cx + half, int(bar.bottom + kThumbOverhang)));
+        block = QRect(QPoint(cx - half, pixel_from_coordinate(bar.top - kThumbOverhang)),
+                      QPoint(cx + half, pixel_from_coordinate(bar.bottom + kThumbOverhang)));
     painter.fillRect(block, face);
     painter.setPen(edge);
     painter.setBrush(Qt::NoBrush);

@@ -104,7 +104,7 @@ void BTextControl::userCommitted(bool focusLost) {
 }
 
 void BTextControl::paintLabel(QPainter &painter) {
-    paint_label(painter, Widget(), ViewColor(), Label(), int(divider), IsEnabled());
+    paint_label(painter, Widget(), ViewColor(), Label(), pixel_from_coordinate(divider), IsEnabled());
 }
 
 void BTextControl::labelChanged() {
