@@ -15,6 +15,7 @@
 
 #include "Button.h"
 #include "CheckBox.h"
+#include "PictureButton.h"
 #include "ColorControl.h"
 #include "ListItem.h"
 #include "ListView.h"
@@ -346,7 +347,12 @@ void QelInterface::TextControl(const char *id) {
 }
 
 void QelInterface::CheckboxSet(const char *id, int value) {
-    if (BCheckBox *box = widgetOf<BCheckBox>(this, id)) box->SetValue(value);
+    // A check box, or the two-state picture button of CHECKBOX IMAGE.
+    if (BCheckBox *box = widgetOf<BCheckBox>(this, id)) {
+        box->SetValue(value);
+    } else if (BPictureButton *button = widgetOf<BPictureButton>(this, id)) {
+        if (button->Behavior() == B_TWO_STATE_BUTTON) button->SetValue(value);
+    }
 }
 
 void QelInterface::RadioSet(const char *id, int value) {
