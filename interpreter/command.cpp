@@ -37,16 +37,22 @@ static executor_fn executors[216] = {
 #undef x_loop
 #undef x_never
 
-/* Types whose executor does nothing: the loop just passes over them. */
-static bool passive[216];
-static bool never_created[216];
+/* How the loop treats each type: call its executor, pass over it, handle
+ * it itself, or report it as not implemented. */
+enum : unsigned char { RUN_EXECUTOR = 0, RUN_PASSIVE, RUN_LOOP, RUN_NEVER };
+static unsigned char run_kind[217];
 
 void init_commands(void) {
     for (int i = 0; i < 217; i++) explanation[i] = "???";
 #define CMD(num, name, debug, exec) explanation[num] = debug;
 #include "commands.def"
 #undef CMD
-#define CMD(num, name, debug, exec) passive[num] = !strcmp(#exec, "none"); never_created[num] = !strcmp(#exec, "never");
+    run_kind[216] = RUN_NEVER;
+#define CMD(num, name, debug, exec)                                          \
+    run_kind[num] = !strcmp(#exec, "none")    ? RUN_PASSIVE                  \
+                    : !strcmp(#exec, "never") ? RUN_NEVER                    \
+                    : !strcmp(#exec, "loop")  ? RUN_LOOP                     \
+                                              : RUN_EXECUTOR;
 #include "commands.def"
 #undef CMD
     cmdroot = cmdhead = new command;
@@ -61,7 +67,7 @@ command *add_command(int type, const char *name) {
     cmd->line = yylineno;
     cmd->lib = currlib;
     cmd->serial = commandcount++;
-    cmd->name = (name && *name) ? my_strdup(name) : nullptr;
+    cmd->name = (name && *name) ? (char *)intern_name(name) : nullptr;
     cmd->pointer = nullptr;
     cmd->jump = nullptr;
     cmd->next_linked = nullptr;
@@ -163,8 +169,55 @@ void run_it(void *app) {
         while (current != cmdhead && endreason == 0) {
             command *cmd = current;
             int type = cmd->type;
-            if (debugging) std_diag("executing", type, cmd->name);
-            if (type < 1 || type > 215 || never_created[type]) {
+            if (__builtin_expect(debugging, 0)) std_diag("executing", type, cmd->name);
+            /* The commands that make up most of any loop run here without a
+             * call; each does exactly what its executor does. */
+            switch (type) {
+            case cPUSHDBL: {
+                stackentry *e = push();
+                e->type = SE_NUMBER;
+                e->value = *(const double *)cmd->pointer;
+                current = cmd->next;
+                continue;
+            }
+            case cPUSHDBLSYM:
+                if (cmd->symbol) {
+                    stackentry *e = push();
+                    e->type = SE_NUMBER;
+                    e->value = *(const double *)cmd->symbol;
+                    current = cmd->next;
+                    continue;
+                }
+                break;
+            case cPOPDBLSYM:
+                if (cmd->symbol) {
+                    stackentry *e = pop(SE_NUMBER);
+                    *(double *)cmd->symbol = e->value;
+                    current = cmd->next;
+                    continue;
+                }
+                break;
+            case cQGOTO:
+                current = cmd->jump->next;
+                continue;
+            case cDECIDE:
+                if (pop(SE_NUMBER)->value != 0) current = cmd->next;
+                current = current->next;
+                continue;
+            default:
+                break;
+            }
+            unsigned kind = (unsigned)type < 216 ? (unsigned)run_kind[type] : (unsigned)RUN_NEVER;
+            if (__builtin_expect(kind == RUN_EXECUTOR, 1)) {
+                executors[type](cmd, app);
+                current = current->next;
+                continue;
+            }
+            if (kind == RUN_PASSIVE) {
+                current = current->next;
+                continue;
+            }
+            if (kind == RUN_NEVER || type == 0) {
                 not_implemented(cmd);
                 break;
             }
@@ -200,7 +253,7 @@ void run_it(void *app) {
                 break;
             }
             default:
-                if (!passive[type]) executors[type](cmd, app);
+                break;
             }
             current = current->next;
         }

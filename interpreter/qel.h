@@ -237,8 +237,38 @@ void not_implemented(command *cmd);
 extern stackentry *stackroot, *stackhead;
 
 void init_stack(void);
-stackentry *push(void);
-stackentry *pop(int expected);
+/* push and pop run for almost every command, so their common paths are
+ * inline here; growing the stack and reporting a mismatch are not. */
+stackentry *push_grow(void);
+stackentry *pop_checked(int expected);
+void free_entry_text(stackentry *e);
+
+inline bool stack_owns_text(int type) {
+    return type == SE_STRING || type == SE_STRINGARRAYREF || type == SE_NUMBERARRAYREF || type == SE_LABEL;
+}
+
+/* The new top entry; its type, pointer and value are whatever the cell
+ * last held, and the caller sets them. */
+inline stackentry *push(void) {
+    stackentry *e = stackhead;
+    if (__builtin_expect(!e->next, 0)) return push_grow();
+    if (e->pointer) free_entry_text(e);
+    e->slot = nullptr;
+    e->lend_array = nullptr;
+    stackhead = e->next;
+    return e;
+}
+
+/* The entry that was on top, after comparing its type with the
+ * expectation; it stays intact until the next push. */
+inline stackentry *pop(int expected) {
+    stackentry *e = stackhead->prev;
+    if (__builtin_expect(stackhead != stackroot && e->type == expected, 1)) {
+        stackhead = e;
+        return e;
+    }
+    return pop_checked(expected);
+}
 void stack_swap(void);              /* the design's `swap` */
 void stackdesc(int type, char *buffer);
 void create_pushdbl(double d);
@@ -255,6 +285,8 @@ int stack_depth(void);                  /* entries above the root entry */
 
 extern symlist *symroot, *symhead;
 
+/* The one lasting copy of a name; equal texts give the same address. */
+const char *intern_name(const char *name);
 symbol *get_sym(const char *name, int type, int mode);
 symbol *create_symbol(int type, const char *name);
 void link_symbols(symbol *from, symbol *to);

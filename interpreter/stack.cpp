@@ -18,26 +18,21 @@ void init_stack(void) {
     stackroot->next = stackhead;
 }
 
-static inline bool owns_text(int type) {
-    return type == SE_STRING || type == SE_STRINGARRAYREF || type == SE_NUMBERARRAYREF || type == SE_LABEL;
+void free_entry_text(stackentry *e) {
+    if (e->pointer && stack_owns_text(e->type)) my_free(e->pointer);
+    e->pointer = nullptr;
 }
 
-stackentry *push(void) {
+stackentry *push_grow(void) {
     stackentry *e = stackhead;
-    if (e->next) {
-        if (e->pointer && owns_text(e->type)) my_free(e->pointer);
-        e->pointer = nullptr;
-    } else {
-        stackentry *cell = new stackentry;
-        cell->prev = e;
-        e->next = cell;
-        /* A cell that was the free end before may still hold a text. */
-        if (e->pointer && owns_text(e->type)) my_free(e->pointer);
-        e->pointer = nullptr;
-    }
+    stackentry *cell = new stackentry;
+    cell->prev = e;
+    e->next = cell;
+    /* A cell that was the free end before may still hold a text. */
+    free_entry_text(e);
     e->slot = nullptr;
     e->lend_array = nullptr;
-    stackhead = e->next;
+    stackhead = cell;
     return e;
 }
 
@@ -84,7 +79,7 @@ void stackdesc(int type, char *buffer) {
     snprintf(buffer, 50, "%s", text);
 }
 
-stackentry *pop(int expected) {
+stackentry *pop_checked(int expected) {
     if (stackhead == stackroot) qerror(FATAL, "Popped too much.");
     stackhead = stackhead->prev;
     stackentry *e = stackhead;
@@ -160,6 +155,31 @@ void create_dblbin(char c) {
 }
 
 void x_dblbin(command *cmd, void *) {
+    /* The common case works in place: the result takes the left operand's
+     * cell, just as pop, pop, push would leave it. */
+    stackentry *right = stackhead->prev;
+    stackentry *left = right->prev;
+    if (__builtin_expect(right != stackroot && left != stackroot && right->type == SE_NUMBER &&
+                             left->type == SE_NUMBER && cmd->type != cDBLPOW,
+                         1)) {
+        double a = left->value, b = right->value;
+        switch (cmd->type) {
+        case cDBLADD: left->value = a + b; break;
+        case cDBLMIN: left->value = a - b; break;
+        case cDBLMUL: left->value = a * b; break;
+        default:
+            if (std::fabs(b) < DBL_MIN) {
+                qerrorf(NOTE, "Division by zero, set to %g", DBL_MAX);
+                left->value = DBL_MAX;
+            } else {
+                left->value = a / b;
+            }
+        }
+        left->slot = nullptr;
+        left->lend_array = nullptr;
+        stackhead = right;
+        return;
+    }
     double b = pop(SE_NUMBER)->value;
     double a = pop(SE_NUMBER)->value;
     double result = 0;

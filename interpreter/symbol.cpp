@@ -9,40 +9,64 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 symlist *symroot = nullptr, *symhead = nullptr;
+
+/* Every name a symbol or a command carries is interned: one lasting copy
+ * per distinct text, so that symbols compare names by address and no call
+ * copies or frees a name. */
+static std::unordered_set<std::string> *intern_texts;
+static std::unordered_set<const char *> *intern_addresses;
+
+const char *intern_name(const char *name) {
+    if (!intern_texts) {
+        intern_texts = new std::unordered_set<std::string>;
+        intern_addresses = new std::unordered_set<const char *>;
+    }
+    if (intern_addresses->count(name)) return name;
+    const char *text = intern_texts->emplace(name).first->c_str();
+    intern_addresses->insert(text);
+    return text;
+}
+
+/* Symbols and scopes come and go with every subroutine call: keep the
+ * released records for reuse. */
+static symbol *free_symbols = nullptr;
+static symlist *free_scopes = nullptr;
 
 /* A hash of a scope's symbols by type and name, so that a large global scope
  * does not make each first lookup walk every symbol.  The list itself keeps
  * the creation order that the dump shows. */
 struct symbol_index {
-    std::unordered_map<std::string, symbol *> by_name;
+    std::unordered_map<const char *, symbol *> by_name[4]; /* per symbol type */
 };
-
-static std::string index_key(const char *name, int type) {
-    std::string key(name);
-    key += (char)('0' + type);
-    return key;
-}
 
 static const char *array_suffix(int type) { return type == SYM_ARRAY ? "()" : ""; }
 
 symbol *create_symbol(int type, const char *name) {
-    symbol *s = new symbol;
+    symbol *s = free_symbols;
+    if (s) {
+        free_symbols = s->next;
+        *s = symbol();
+    } else {
+        s = new symbol;
+    }
     s->type = type;
-    s->name = my_strdup(name);
+    s->name = (char *)intern_name(name);
     return s;
 }
 
 static symbol *search_scope(symlist *scope, const char *name, int type, int *searched) {
     if (scope->index) {
-        auto it = scope->index->by_name.find(index_key(name, type));
+        auto &names = scope->index->by_name[type & 3];
+        auto it = names.find(name);
         *searched += 1;
-        return it == scope->index->by_name.end() ? nullptr : it->second;
+        return it == names.end() ? nullptr : it->second;
     }
     for (symbol *s = scope->first; s; s = s->next) {
         (*searched)++;
-        if (s->type == type && !strcmp(s->name, name)) return s;
+        if (s->name == name && s->type == type) return s;
     }
     return nullptr;
 }
@@ -55,11 +79,11 @@ static void append_symbol(symlist *scope, symbol *s) {
     scope->last = s;
     scope->count++;
     if (scope->index) {
-        scope->index->by_name.emplace(index_key(s->name, s->type), s);
+        scope->index->by_name[s->type & 3].emplace(s->name, s);
     } else if (scope->count > 16) {
         scope->index = new symbol_index;
         for (symbol *t = scope->first; t; t = t->next)
-            scope->index->by_name.emplace(index_key(t->name, t->type), t);
+            scope->index->by_name[t->type & 3].emplace(t->name, t);
     }
 }
 
@@ -75,7 +99,15 @@ static symbol *found(symbol *s, int searched, int scopes) {
     return s->link ? s->link : s;
 }
 
+/* get_sym for a name that is interned already, as every command's is. */
+static symbol *get_interned(const char *name, int type, int mode);
+
 symbol *get_sym(const char *name, int type, int mode) {
+    if (!name) return nullptr;
+    return get_interned(intern_name(name), type, mode);
+}
+
+static symbol *get_interned(const char *name, int type, int mode) {
     if (!name) return nullptr;
     symlist *scope = symhead;
     if (mode == LOOKUP_CALLER && symhead->prev) scope = symhead->prev;
@@ -112,7 +144,13 @@ void link_symbols(symbol *from, symbol *to) {
 /* Scopes.                                                             */
 
 void pushsymlist(void) {
-    symlist *scope = new symlist;
+    symlist *scope = free_scopes;
+    if (scope) {
+        free_scopes = scope->next;
+        *scope = symlist();
+    } else {
+        scope = new symlist;
+    }
     if (!symroot) {
         symroot = scope;
     } else {
@@ -146,7 +184,6 @@ void freesym(symbol *s) {
     } else if (infolevel >= DEBUG) {
         qerrorf(DEBUG, "removing numeric symbol '%s'", s->name);
     }
-    my_free(s->name);
 }
 
 void popsymlist(void) {
@@ -156,7 +193,8 @@ void popsymlist(void) {
     for (symbol *s = scope->first; s;) {
         symbol *next = s->next;
         freesym(s);
-        delete s;
+        s->next = free_symbols;
+        free_symbols = s;
         count++;
         s = next;
     }
@@ -164,7 +202,9 @@ void popsymlist(void) {
     symhead = scope->prev;
     symhead->next = nullptr;
     delete scope->index;
-    delete scope;
+    scope->index = nullptr;
+    scope->next = free_scopes;
+    free_scopes = scope;
 }
 
 void x_pushsymlist(command *, void *) { pushsymlist(); }
@@ -212,11 +252,11 @@ void create_numparam(void) {
 }
 
 void x_makelocal(command *cmd, void *) {
-    if (get_sym(cmd->name, cmd->args, LOOKUP_HERE)) {
+    if (get_interned(cmd->name, cmd->args, LOOKUP_HERE)) {
         qerrorf(ERROR, "local variable '%s' already defined within this subroutine", strip(cmd->name));
         return;
     }
-    get_sym(cmd->name, cmd->args, CREATE_LOCAL);
+    get_interned(cmd->name, cmd->args, CREATE_LOCAL);
 }
 
 void x_makestatic(command *cmd, void *) {
@@ -232,7 +272,7 @@ void x_makestatic(command *cmd, void *) {
 }
 
 void x_numparam(command *cmd, void *) {
-    symbol *s = get_sym(cmd->name, SYM_NUMBER, CREATE_LOCAL);
+    symbol *s = get_interned(cmd->name, SYM_NUMBER, CREATE_LOCAL);
     int n = count_args(0);
     s->value = n < 0 ? -n : n;
 }
@@ -241,12 +281,12 @@ void x_numparam(command *cmd, void *) {
 /* Moving numbers and strings between variables and the stack.         */
 
 static inline double *number_slot(command *cmd) {
-    if (!cmd->symbol) cmd->symbol = &get_sym(cmd->name, SYM_NUMBER, CREATE_GLOBAL)->value;
+    if (!cmd->symbol) cmd->symbol = &get_interned(cmd->name, SYM_NUMBER, CREATE_GLOBAL)->value;
     return (double *)cmd->symbol;
 }
 
 static inline char **string_slot(command *cmd) {
-    if (!cmd->symbol) cmd->symbol = &get_sym(cmd->name, SYM_STRING, CREATE_GLOBAL)->pointer;
+    if (!cmd->symbol) cmd->symbol = &get_interned(cmd->name, SYM_STRING, CREATE_GLOBAL)->pointer;
     return (char **)cmd->symbol;
 }
 
