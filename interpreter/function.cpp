@@ -13,6 +13,8 @@
  * locale says, so that a program always sees "2.5" and never "2,5".
  * Doubles reach integers only through the saturating to_int/to_ll. */
 #include "qel.h"
+
+#include <charconv>
 #include "function_codes.h"
 #include "gui_functions.h"
 
@@ -61,6 +63,12 @@ static int c_snprintf(char *buffer, size_t size, const char *fmt, ...) {
 /* A number as "%g" writes it. */
 static std::string g_text(double x) {
     char buffer[64];
+    /* Whole numbers of up to six digits are what "%g" writes as plain
+     * digits; they are by far the most common and need no printf. */
+    if (x > -1e6 && x < 1e6 && x == std::trunc(x) && !(x == 0 && std::signbit(x))) {
+        auto end = std::to_chars(buffer, buffer + sizeof buffer, (long)x).ptr;
+        return std::string(buffer, end);
+    }
     c_snprintf(buffer, sizeof buffer, "%g", x);
     return buffer;
 }
