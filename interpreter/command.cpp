@@ -200,6 +200,38 @@ void run_it(void *app) {
             case cQGOTO:
                 current = cmd->jump->next;
                 continue;
+            case cREQUIRE: {
+                stackentry *top = stackhead->prev;
+                if (top != stackroot && top->type == cmd->args) {
+                    current = cmd->next;
+                    continue;
+                }
+                break;
+            }
+            case cLT:
+            case cGT:
+            case cLE:
+            case cGE:
+            case cEQ:
+            case cNE: {
+                stackentry *right = stackhead->prev;
+                stackentry *left = right->prev;
+                if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
+                    break;
+                double a = left->value, b = right->value;
+                bool result = type == cLT   ? a < b
+                              : type == cGT ? a > b
+                              : type == cLE ? a <= b
+                              : type == cGE ? a >= b
+                              : type == cEQ ? a == b
+                                            : a != b;
+                left->value = result ? 1 : 0;
+                left->slot = nullptr;
+                left->lend_array = nullptr;
+                stackhead = right;
+                current = cmd->next;
+                continue;
+            }
             case cDECIDE:
                 if (pop(SE_NUMBER)->value != 0) current = cmd->next;
                 current = current->next;
