@@ -339,3 +339,16 @@ void x_query_array(command *cmd, void *) {
     }
     push_number(ar->bounds[ar->dimension - which] - 1);
 }
+
+void free_array_storage(arraydesc *ar) {
+    if (ar->dimension > 0 && ar->pointer) {
+        if (ar->kind == 's') {
+            long long total = 1;
+            for (int i = 0; i < ar->dimension; i++) total *= ar->bounds[i];
+            char **texts = (char **)ar->pointer;
+            for (long long i = 0; i < total; i++) my_free(texts[i]);
+        }
+        my_free(ar->pointer);
+    }
+    ar->pointer = nullptr;
+}

@@ -201,20 +201,24 @@ static double val(const char *text) {
 /* ------------------------------------------------------------------ */
 /* Shell commands.                                                     */
 
+void child_spawn_attributes(posix_spawnattr_t *attr) {
+    posix_spawnattr_init(attr);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (int s : {SIGINT, SIGHUP, SIGQUIT, SIGABRT, SIGTERM, SIGPIPE, SIGCHLD}) sigaddset(&defaults, s);
+    posix_spawnattr_setsigmask(attr, &none);
+    posix_spawnattr_setsigdefault(attr, &defaults);
+    posix_spawnattr_setflags(attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+}
+
 /* The shell runs with no signal blocked and the usual dispositions, not
  * with the interpreter's own signal mask. */
 static int spawn_shell(const char *command_text, int stdout_fd, pid_t *pid) {
     posix_spawnattr_t attr;
     posix_spawn_file_actions_t actions;
-    posix_spawnattr_init(&attr);
+    child_spawn_attributes(&attr);
     posix_spawn_file_actions_init(&actions);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    for (int s : {SIGINT, SIGHUP, SIGQUIT, SIGABRT, SIGTERM, SIGPIPE, SIGCHLD}) sigaddset(&defaults, s);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     if (stdout_fd >= 0) posix_spawn_file_actions_adddup2(&actions, stdout_fd, 1);
     char sh[] = "sh", dash_c[] = "-c";
     char *argv[] = {sh, dash_c, const_cast<char *>(command_text), nullptr};
@@ -750,15 +754,7 @@ void x_token(command *cmd, void *) {
     }
 
     /* Rebuild the array in place with element 0 empty. */
-    if (ar->dimension > 0 && ar->pointer) {
-        if (ar->kind == 's') {
-            long long total = 1;
-            for (int i = 0; i < ar->dimension; i++) total *= ar->bounds[i];
-            char **texts = (char **)ar->pointer;
-            for (long long i = 0; i < total; i++) my_free(texts[i]);
-        }
-        my_free(ar->pointer);
-    }
+    free_array_storage(ar);
     size_t count = pieces.size();
     char **texts = (char **)my_malloc(sizeof(char *) * (count + 1));
     texts[0] = my_strdup("");

@@ -385,16 +385,10 @@ static FILE *start_lineprinter(pid_t *pid) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+    /* The interpreter keeps its signals blocked for its signal thread; lpr
+     * starts with none blocked and the default actions. */
     posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    static const int reset[] = {SIGINT, SIGHUP, SIGQUIT, SIGABRT, SIGTERM, SIGPIPE};
-    for (int s : reset) sigaddset(&defaults, s);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    child_spawn_attributes(&attr);
     char name[] = "lpr";
     char *argv[] = {name, nullptr};
     int rc = posix_spawnp(pid, "lpr", &actions, &attr, argv, environ);

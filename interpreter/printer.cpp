@@ -123,18 +123,10 @@ static void write_prolog(FILE *f) {
 static int run_lpr(const char *name) {
     fflush(stdout);
     fflush(stderr);
+    /* The interpreter keeps its signals blocked for its signal thread; lpr
+     * starts with none blocked and the default actions. */
     posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    /* The interpreter keeps its signals blocked for its signal thread; the
-     * print command starts with none blocked and the default actions. */
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    static const int reset[] = {SIGINT, SIGHUP, SIGQUIT, SIGABRT, SIGTERM, SIGPIPE};
-    for (int s : reset) sigaddset(&defaults, s);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    child_spawn_attributes(&attr);
     std::string file(name);
     char command_name[] = "lpr";
     char *argv[] = {command_name, &file[0], nullptr};

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <cmath>
 #include <climits>
+#include <spawn.h>
 
 /* ------------------------------------------------------------------ */
 /* Message levels (lower is more severe); numbers are stored and compared. */
@@ -374,6 +375,9 @@ void skipper(void);
 command *create_dim(const char *name, int kind);
 command *create_doarray(const char *name, int access);
 arraydesc *create_array(int kind, int dimension);
+/* Releases an array's elements (the texts of a string array too) and
+ * leaves it without storage; the record itself stays. */
+void free_array_storage(arraydesc *ar);
 int count_args(int skip_top);
 /* Element position of an index vector in `bounds` order, and back. */
 int ind_to_off(const int *index, const arraydesc *ar);
@@ -439,6 +443,10 @@ void stop_inkey_reader(void);
 /* ------------------------------------------------------------------ */
 /* Binding and the printer (bind.cpp, printer.cpp)                     */
 
+/* Spawn attributes for a program the interpreter starts (lpr, the shell of
+ * SYSTEM): no signal blocked and the interrupt signals, SIGPIPE and SIGCHLD
+ * back at their default actions, whatever the interpreter did with them. */
+void child_spawn_attributes(posix_spawnattr_t *attr);
 char *find_interpreter(const char *argv0);
 int isbound(void);
 int mybind(const char *target);

@@ -170,15 +170,7 @@ void freesym(symbol *s) {
         if (infolevel >= DEBUG) qerrorf(DEBUG, "removing array symbol '%s()'", s->name);
         arraydesc *ar = (arraydesc *)s->pointer;
         if (ar) {
-            if (ar->dimension > 0 && ar->pointer) {
-                if (ar->kind == 's') {
-                    long long total = 1;
-                    for (int i = 0; i < ar->dimension; i++) total *= ar->bounds[i];
-                    char **texts = (char **)ar->pointer;
-                    for (long long i = 0; i < total; i++) my_free(texts[i]);
-                }
-                my_free(ar->pointer);
-            }
+            free_array_storage(ar);
             delete ar;
         }
     } else if (infolevel >= DEBUG) {
