@@ -107,6 +107,14 @@ symbol *get_sym(const char *name, int type, int mode) {
     return get_interned(intern_name(name), type, mode);
 }
 
+/* A new symbol at the end of the scope. */
+static symbol *create_here(symlist *scope, const char *name, int type) {
+    symbol *s = create_symbol(type, name);
+    append_symbol(scope, s);
+    if (infolevel >= DEBUG) qerrorf(DEBUG, "created local symbol %s%s", name, array_suffix(type));
+    return s;
+}
+
 static symbol *get_interned(const char *name, int type, int mode) {
     if (!name) return nullptr;
     symlist *scope = symhead;
@@ -115,12 +123,7 @@ static symbol *get_interned(const char *name, int type, int mode) {
     symbol *s = search_scope(scope, name, type, &searched);
     if (s) return found(s, searched, scopes);
     if (mode == LOOKUP_HERE) return nullptr;
-    if (mode == CREATE_LOCAL) {
-        s = create_symbol(type, name);
-        append_symbol(scope, s);
-        if (infolevel >= DEBUG) qerrorf(DEBUG, "created local symbol %s%s", name, array_suffix(type));
-        return s;
-    }
+    if (mode == CREATE_LOCAL) return create_here(scope, name, type);
     if (scope != symroot) {
         scopes++;
         s = search_scope(symroot, name, type, &searched);
@@ -248,7 +251,7 @@ void x_makelocal(command *cmd, void *) {
         qerrorf(ERROR, "local variable '%s' already defined within this subroutine", strip(cmd->name));
         return;
     }
-    get_interned(cmd->name, cmd->args, CREATE_LOCAL);
+    create_here(symhead, cmd->name, cmd->args);
 }
 
 void x_makestatic(command *cmd, void *) {
