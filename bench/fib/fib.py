@@ -1,0 +1,7 @@
+# Recursive fibonacci through a user subroutine.
+def fib(n):
+    if n < 2:
+        return n
+    return fib(n - 1) + fib(n - 2)
+
+print(fib(30))
