@@ -201,7 +201,6 @@ command *create_doarray(const char *name, int access) {
     return cmd;
 }
 
-enum { READ_NUMBER = 0, ASSIGN_NUMBER = 1, READ_STRING = 2, ASSIGN_STRING = 3, LEND_STRING = 4 };
 
 /* The text of an index value for the out-of-range message. */
 static std::string index_text(double d) {

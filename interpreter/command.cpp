@@ -165,131 +165,255 @@ void run_it(void *app) {
     if (print_docu) {
         print_documentation();
     } else {
-        const bool debugging = infolevel >= DEBUG;
-        while (current != cmdhead && endreason == 0) {
-            command *cmd = current;
-            int type = cmd->type;
-            if (__builtin_expect(debugging, 0)) std_diag("executing", type, cmd->name);
-            /* The commands that make up most of any loop run here without a
-             * call; each does exactly what its executor does. */
-            switch (type) {
-            case cPUSHDBL: {
-                stackentry *e = push();
-                e->type = SE_NUMBER;
-                e->value = *(const double *)cmd->pointer;
-                current = cmd->next;
-                continue;
+        /* Each type jumps straight to its handler: the commands that make
+         * up most of any loop run here without a call (each does exactly
+         * what its executor does, and leaves anything unusual to it); the
+         * rest go by how the loop treats their type. */
+        static void *handler[217];
+        if (!handler[0]) {
+            for (int t = 0; t < 217; t++) {
+                unsigned kind = t < 216 ? run_kind[t] : (unsigned)RUN_NEVER;
+                handler[t] = t == 0 || kind == RUN_NEVER ? &&never
+                             : kind == RUN_PASSIVE       ? &&passive
+                             : kind == RUN_LOOP          ? &&loop
+                                                         : &&executor;
             }
-            case cPUSHDBLSYM:
-                if (cmd->symbol) {
-                    stackentry *e = push();
-                    e->type = SE_NUMBER;
-                    e->value = *(const double *)cmd->symbol;
-                    current = cmd->next;
-                    continue;
-                }
-                break;
-            case cPOPDBLSYM:
-                if (cmd->symbol) {
-                    stackentry *e = pop(SE_NUMBER);
-                    *(double *)cmd->symbol = e->value;
-                    current = cmd->next;
-                    continue;
-                }
-                break;
-            case cQGOTO:
-                current = cmd->jump->next;
-                continue;
-            case cREQUIRE: {
-                stackentry *top = stackhead->prev;
-                if (top != stackroot && top->type == cmd->args) {
-                    current = cmd->next;
-                    continue;
-                }
-                break;
-            }
-            case cLT:
-            case cGT:
-            case cLE:
-            case cGE:
-            case cEQ:
-            case cNE: {
-                stackentry *right = stackhead->prev;
-                stackentry *left = right->prev;
-                if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
-                    break;
-                double a = left->value, b = right->value;
-                bool result = type == cLT   ? a < b
-                              : type == cGT ? a > b
-                              : type == cLE ? a <= b
-                              : type == cGE ? a >= b
-                              : type == cEQ ? a == b
-                                            : a != b;
-                left->value = result ? 1 : 0;
-                left->slot = nullptr;
-                left->lend_array = nullptr;
-                stackhead = right;
-                current = cmd->next;
-                continue;
-            }
-            case cDECIDE:
-                if (pop(SE_NUMBER)->value != 0) current = cmd->next;
-                current = current->next;
-                continue;
-            default:
-                break;
-            }
-            unsigned kind = (unsigned)type < 216 ? (unsigned)run_kind[type] : (unsigned)RUN_NEVER;
-            if (__builtin_expect(kind == RUN_EXECUTOR, 1)) {
-                executors[type](cmd, app);
-                current = current->next;
-                continue;
-            }
-            if (kind == RUN_PASSIVE) {
-                current = current->next;
-                continue;
-            }
-            if (kind == RUN_NEVER || type == 0) {
-                not_implemented(cmd);
-                break;
-            }
-            switch (type) {
-            case cEND:
-                endreason = 3;
-                continue;
-            case cEXIT: {
-                stackentry *e = pop(SE_NUMBER);
-                exitcode = to_int(e->value);
-                endreason = 2;
-                continue;
-            }
-            case cSKIPPER:
-                skipper();
-                continue;
-            case cFUNCTION_OR_ARRAY:
-            case cSTRINGFUNCTION_OR_ARRAY:
-                function_or_array(cmd);
-                continue;
-            case cBIND: {
-                stackentry *e = pop(SE_STRING);
-                std::string target(e->pointer ? (const char *)e->pointer : "");
-                mybind(target.c_str());
-                break;
-            }
-            case cPOP:
-                pop(SE_ANY);
-                break;
-            case cPUSHFREE: {
-                stackentry *e = push();
-                e->type = SE_FREE;
-                break;
-            }
-            default:
-                break;
-            }
-            current = current->next;
+            handler[cPUSHDBL] = &&pushdbl;
+            handler[cPUSHDBLSYM] = &&pushdblsym;
+            handler[cPOPDBLSYM] = &&popdblsym;
+            handler[cQGOTO] = &&qgoto;
+            handler[cREQUIRE] = &&require;
+            handler[cLT] = handler[cGT] = handler[cLE] = &&relop;
+            handler[cGE] = handler[cEQ] = handler[cNE] = &&relop;
+            handler[cDECIDE] = &&decide;
+            handler[cDBLADD] = handler[cDBLMIN] = handler[cDBLMUL] = &&dblbin;
+            handler[cPUSHFREE] = &&pushfree;
+            handler[cPOP] = &&pop_any;
+            handler[cSKIPONCE] = &&skiponce;
+            handler[cFORINCREMENT] = &&forincrement;
+            handler[cFORCHECK] = &&forcheck;
+            handler[cRET_FROM_FUN] = &&ret_from_fun;
+            handler[cQCALL] = &&qcall;
+            handler[cRETVAL] = &&retval;
+            handler[cDOARRAY] = &&doarray;
         }
+        const bool debugging = infolevel >= DEBUG;
+        command *cmd;
+        int type;
+
+    next:
+        if (endreason != 0) goto finished;
+        cmd = current;
+        /* The handlers that cannot stop the run come back here with the next
+         * command in cmd, which saves reading it back from `current`. */
+    quick:
+        current = cmd;
+        if (cmd == cmdhead) goto finished;
+        type = cmd->type;
+        if (__builtin_expect(debugging, 0)) std_diag("executing", type, cmd->name);
+        goto *handler[(unsigned)type < 217 ? type : 216];
+
+    pushdbl: {
+        stackentry *e = push();
+        e->type = SE_NUMBER;
+        e->value = *(const double *)cmd->pointer;
+        cmd = cmd->next;
+        goto quick;
     }
+    pushdblsym:
+        if (cmd->symbol) {
+            stackentry *e = push();
+            e->type = SE_NUMBER;
+            e->value = *(const double *)cmd->symbol;
+            cmd = cmd->next;
+            goto quick;
+        }
+        goto executor;
+    popdblsym:
+        if (cmd->symbol) {
+            stackentry *e = pop(SE_NUMBER);
+            *(double *)cmd->symbol = e->value;
+            current = cmd->next;
+            goto next;
+        }
+        goto executor;
+    qgoto:
+        cmd = cmd->jump->next;
+        goto quick;
+    require: {
+        stackentry *top = stackhead->prev;
+        if (top != stackroot && top->type == cmd->args) {
+            cmd = cmd->next;
+            goto quick;
+        }
+        goto executor;
+    }
+    relop: {
+        stackentry *right = stackhead->prev;
+        stackentry *left = right->prev;
+        if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
+            goto executor;
+        double a = left->value, b = right->value;
+        bool result = type == cLT   ? a < b
+                      : type == cGT ? a > b
+                      : type == cLE ? a <= b
+                      : type == cGE ? a >= b
+                      : type == cEQ ? a == b
+                                    : a != b;
+        left->value = result ? 1 : 0;
+        left->slot = nullptr;
+        left->lend_array = nullptr;
+        stackhead = right;
+        cmd = cmd->next;
+        goto quick;
+    }
+    decide:
+        if (pop(SE_NUMBER)->value != 0) current = cmd->next;
+        current = current->next;
+        goto next;
+    dblbin: {
+        stackentry *right = stackhead->prev;
+        stackentry *left = right->prev;
+        if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
+            goto executor;
+        double a = left->value, b = right->value;
+        left->value = type == cDBLADD ? a + b : type == cDBLMIN ? a - b : a * b;
+        left->slot = nullptr;
+        left->lend_array = nullptr;
+        stackhead = right;
+        cmd = cmd->next;
+        goto quick;
+    }
+    pushfree:
+        push()->type = SE_FREE;
+        cmd = cmd->next;
+        goto quick;
+    pop_any:
+        pop(SE_ANY);
+        current = cmd->next;
+        goto next;
+    skiponce: {
+        command *following = cmd->tag ? cmd->next->next : cmd->next;
+        cmd->tag = 0;
+        cmd = following;
+        goto quick;
+    }
+    forincrement: {
+        /* value += step; both stay on the stack. */
+        stackentry *value = stackhead->prev;
+        if (value == stackroot || value->prev == stackroot) goto executor;
+        value->value += value->prev->value;
+        cmd = cmd->next;
+        goto quick;
+    }
+    forcheck: {
+        /* start, end, step, value -> whether value is in range. */
+        stackentry *value = stackhead->prev;
+        if (value == stackroot || value->type != SE_NUMBER) goto executor;
+        stackentry *step = value->prev;
+        if (step == stackroot || step->type != SE_NUMBER) goto executor;
+        stackentry *end = step->prev;
+        if (end == stackroot || end->type != SE_NUMBER) goto executor;
+        stackentry *start = end->prev;
+        if (start == stackroot) goto executor;
+        double v = value->value, st = step->value, e = end->value, s0 = start->value;
+        bool inside = (v <= e && v >= s0 && st >= 0) || (v <= s0 && v >= e && st <= 0);
+        start->type = SE_NUMBER;
+        start->value = inside ? 1 : 0;
+        stackhead = end;
+        cmd = cmd->next;
+        goto quick;
+    }
+    qcall: {
+        /* The return entry goes below the arguments, as for any call. */
+        stackentry *ret = push();
+        ret->type = SE_RETCALL;
+        ret->pointer = cmd;
+        reshufflestack(ret);
+        current = endreason ? cmd->next : cmd->jump->next;
+        goto next;
+    }
+    doarray:
+        if (quick_numeric_element(cmd)) {
+            cmd = cmd->next;
+            goto quick;
+        }
+        goto executor;
+    retval: {
+        /* A value of the declared kind goes below the return entry. */
+        stackentry *top = stackhead->prev;
+        stackentry *below = top->prev;
+        if (cmd->args != cmd->tag || debugging || top == stackroot || below == stackroot) goto executor;
+        stackentry *under = below->prev;
+        under->next = top;
+        top->prev = under;
+        top->next = below;
+        below->prev = top;
+        below->next = stackhead;
+        stackhead->prev = below;
+        cmd = cmd->next;
+        goto quick;
+    }
+    ret_from_fun: {
+        stackentry *top = stackhead->prev;
+        if (top != stackroot && top->type == SE_RETCALL) {
+            stackhead = top;
+            cmd = ((command *)top->pointer)->next;
+            goto quick;
+        }
+        goto executor;
+    }
+
+    executor:
+        /* The handlers above leave only types that have an executor here. */
+        executors[type](cmd, app);
+        current = current->next;
+        goto next;
+    passive:
+        cmd = cmd->next;
+        goto quick;
+    never:
+        not_implemented(cmd);
+        goto finished;
+    loop:
+        switch (type) {
+        case cEND:
+            endreason = 3;
+            goto next;
+        case cEXIT: {
+            stackentry *e = pop(SE_NUMBER);
+            exitcode = to_int(e->value);
+            endreason = 2;
+            goto next;
+        }
+        case cSKIPPER:
+            skipper();
+            goto next;
+        case cFUNCTION_OR_ARRAY:
+        case cSTRINGFUNCTION_OR_ARRAY:
+            function_or_array(cmd);
+            goto next;
+        case cBIND: {
+            stackentry *e = pop(SE_STRING);
+            std::string target(e->pointer ? (const char *)e->pointer : "");
+            mybind(target.c_str());
+            break;
+        }
+        case cPOP:
+            pop(SE_ANY);
+            break;
+        case cPUSHFREE: {
+            stackentry *e = push();
+            e->type = SE_FREE;
+            break;
+        }
+        default:
+            break;
+        }
+        current = current->next;
+        goto next;
+    }
+finished:
     program_state = STATE_FINISHED;
     if (errorlevel <= ERROR)
         qerror(ERROR, "Program stopped due to an error");

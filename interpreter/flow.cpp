@@ -200,52 +200,37 @@ void matchgoto(void) {
 /* ------------------------------------------------------------------ */
 /* Moving entries of the value stack.                                  */
 
-/* Copies what an entry holds, leaving the cell's links alone. */
-static inline void move_contents(stackentry *to, const stackentry *from) {
-    stackentry *next = to->next, *prev = to->prev;
-    *to = *from;
-    to->next = next;
-    to->prev = prev;
-}
-
-static inline void swap_contents(stackentry *a, stackentry *b) {
-    stackentry t;
-    move_contents(&t, a);
-    move_contents(a, b);
-    move_contents(b, &t);
-}
-
 /* reshufflestack (entry): the return entry just pushed goes below the
  * argument marker and the arguments are reversed, so that the first
  * argument is on top when the subroutine starts:
  *   ..., marker, a1, ..., an, ret   ->   ..., ret, marker, an, ..., a1 */
 void reshufflestack(stackentry *ret) {
     stackentry *marker = ret->prev;
-    int n = 0;
-    while (marker && marker != stackroot && marker->type != SE_FREE) {
-        marker = marker->prev;
-        n++;
-    }
+    while (marker && marker != stackroot && marker->type != SE_FREE) marker = marker->prev;
     if (!marker || marker == stackroot) {
         /* Every call pushes its marker first; without one the stack is
          * not what the code was compiled for. */
         qerror(FATAL, "Popped too much.");
         return;
     }
-    /* Rotate ret down to the marker's cell, everything else one up. */
-    stackentry saved;
-    move_contents(&saved, ret);
-    for (stackentry *e = ret; e != marker; e = e->prev) move_contents(e, e->prev);
-    move_contents(marker, &saved);
-    /* Reverse the n arguments, now in the cells above marker + 1. */
-    if (n > 1) {
-        stackentry *low = marker->next->next, *high = ret;
-        for (int i = 0; i < n / 2; i++) {
-            swap_contents(low, high);
-            low = low->next;
-            high = high->prev;
-        }
+    /* Relink the cells rather than copy their contents: ret goes where
+     * the marker was, the marker above it, then the arguments top first. */
+    stackentry *under = marker->prev;
+    stackentry *arg = ret->prev;
+    under->next = ret;
+    ret->prev = under;
+    ret->next = marker;
+    marker->prev = ret;
+    stackentry *last = marker;
+    while (arg != marker) {
+        stackentry *below = arg->prev;
+        last->next = arg;
+        arg->prev = last;
+        last = arg;
+        arg = below;
     }
+    last->next = stackhead;
+    stackhead->prev = last;
 }
 
 /* ------------------------------------------------------------------ */

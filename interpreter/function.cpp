@@ -105,7 +105,9 @@ command *create_changestring(int code) {
 
 /* The bytes from 0-based first to last inclusive, clamped to the text. */
 static char *fromto(const char *text, long long first, long long last) {
-    long long len = (long long)strlen(text);
+    /* Bytes past last never matter: a text at least that long counts as
+     * ending right there. */
+    long long len = last < 0 ? 0 : (long long)strnlen(text, (size_t)last + 1);
     if (first < 0) first = 0;
     if (last >= len) last = len - 1;
     if (last < first || last < 0 || first >= len) return my_strdup("");
@@ -493,7 +495,9 @@ struct argument {
     bool is_text = false;
     char *text = nullptr;
     double value = 0;
-    ~argument() { my_free(text); }
+    ~argument() {
+        if (text) my_free(text);
+    }
     const char *s() const { return text ? text : ""; }
 };
 
@@ -527,7 +531,9 @@ void x_function(command *cmd, void *app) {
     }
     double x = a[0].value, y = a[1].value;
     const char *s = a[0].s(), *t = a[1].s();
-    long long len = (long long)strlen(s);
+    /* The length only where a function needs it: MID$ and LEFT$ of a long
+     * text look at no more of it than they take. */
+    auto length = [s] { return (long long)strlen(s); };
 
     char *text = nullptr; /* a string result */
     double number = 0;    /* a numeric result */
@@ -553,7 +559,7 @@ void x_function(command *cmd, void *app) {
     case FN_TELL: number = mytell(to_int(x)); break;
     case FN_EXP: number = exp(x); break;
     case FN_LOG: number = log(x); break;
-    case FN_LEN: number = (double)len; break;
+    case FN_LEN: number = (double)length(); break;
     case FN_STR: text = my_strdup(g_text(x).c_str()); break;
     case FN_SQRT: number = sqrt(x); break;
     case FN_SQR: number = x * x; break;
@@ -598,15 +604,19 @@ void x_function(command *cmd, void *app) {
     case FN_OR: number = to_int(x) | to_int(y); break;
     case FN_EOR: number = to_int(x) ^ to_int(y); break;
     case FN_LOG2: number = log(x) / log(y); break;
-    case FN_RIGHT: text = fromto(s, len - count_of(y), len - 1); break;
+    case FN_RIGHT: {
+        long long len = length();
+        text = fromto(s, len - count_of(y), len - 1);
+        break;
+    }
     case FN_INSTR: number = *t ? (double)find_forward(s, t, 1) : 0; break;
-    case FN_RINSTR: number = (double)find_backward(s, t, len); break;
+    case FN_RINSTR: number = (double)find_backward(s, t, length()); break;
     case FN_STR2: text = str_with_format(x, t, nullptr); break;
     case FN_MOD: number = x - (double)to_int(x / y) * y; break;
     case FN_MIN: number = x > y ? y : x; break;
     case FN_MAX: number = x > y ? x : y; break;
     case FN_PEEK_STR2: text = peek3(s, t); break;
-    case FN_MID2: text = fromto(s, count_of(y) - 1, len); break;
+    case FN_MID2: text = fromto(s, count_of(y) - 1, length()); break;
     case FN_TEXTEDIT_GET: text = textget(s, t, app); break;
     case FN_FILEPANEL_SAVE2: text = getsavefilepanel2(s, t, app); break;
     case FN_WINDOW_GET: number = windowgetnum(s, t, app); break;
@@ -655,8 +665,17 @@ void x_concat(command *, void *) {
     const char *a = first->pointer ? (const char *)first->pointer : "";
     const char *b = second->pointer ? (const char *)second->pointer : "";
     size_t la = strlen(a), lb = strlen(b);
-    char *joined = (char *)my_malloc(la + lb + 1);
-    memcpy(joined, a, la);
+    char *joined;
+    if (first->pointer) {
+        /* The first operand's own copy grows into the result (with the
+         * four spare bytes that every block has). */
+        joined = (char *)realloc(first->pointer, la + lb + 1 + 4);
+        if (!joined) joined = (char *)my_malloc(la + lb + 1); /* reports and stops */
+        first->pointer = nullptr;
+    } else {
+        joined = (char *)my_malloc(la + lb + 1);
+        memcpy(joined, a, la);
+    }
     memcpy(joined + la, b, lb + 1);
     push_string(joined);
 }

@@ -264,7 +264,10 @@ inline stackentry *push(void) {
  * expectation; it stays intact until the next push. */
 inline stackentry *pop(int expected) {
     stackentry *e = stackhead->prev;
-    if (__builtin_expect(stackhead != stackroot && e->type == expected, 1)) {
+    if (__builtin_expect(stackhead != stackroot &&
+                             (e->type == expected || expected == SE_ANY ||
+                              (expected == SE_STRING_OR_NUMBER && (e->type == SE_STRING || e->type == SE_NUMBER))),
+                         1)) {
         stackhead = e;
         return e;
     }
@@ -382,6 +385,53 @@ int count_args(int skip_top);
 /* Element position of an index vector in `bounds` order, and back. */
 int ind_to_off(const int *index, const arraydesc *ar);
 void off_to_ind(int offset, const arraydesc *ar, int *index);
+/* What a DOARRAY does with its element (the command's tag). */
+enum { READ_NUMBER = 0, ASSIGN_NUMBER = 1, READ_STRING = 2, ASSIGN_STRING = 3, LEND_STRING = 4 };
+
+/* DOARRAY's common case, run by the loop itself: reading or assigning an
+ * element of a numeric array with one or two indices, all in range, its
+ * symbol found already, done in place on the stack.  Answers false, having
+ * changed nothing, for anything else (x_doarray does that). */
+inline bool quick_numeric_element(command *cmd) {
+    int access = cmd->tag;
+    symbol *sym = (symbol *)cmd->symbol;
+    int n = cmd->args;
+    if (!sym || (n != 1 && n != 2) || (access != READ_NUMBER && access != ASSIGN_NUMBER)) return false;
+    arraydesc *ar = (arraydesc *)sym->pointer;
+    if (ar->dimension != n || ar->kind != 'd') return false;
+    stackentry *e = stackhead->prev;
+    stackentry *value = nullptr;
+    if (access == ASSIGN_NUMBER) {
+        if (e == stackroot || e->type != SE_NUMBER) return false;
+        value = e;
+        e = e->prev;
+    }
+    /* e is the last index; index[0] belongs to it, as pop order gives. */
+    int index[2];
+    for (int i = 0; i < n; i++) {
+        if (e == stackroot || e->type != SE_NUMBER) return false;
+        double t = std::trunc(e->value);
+        if (!(t >= 0 && t < ar->bounds[i])) return false;
+        index[i] = (int)t;
+        e = e->prev;
+    }
+    if (e == stackroot || e->type != SE_FREE) return false;
+    int offset = n == 1 ? index[0] : index[0] + ar->bounds[0] * index[1];
+    double *slot = &((double *)ar->pointer)[offset];
+    if (access == ASSIGN_NUMBER) {
+        *slot = value->value;
+        stackhead = e;
+        return true;
+    }
+    /* The element takes the marker's cell, as pop, pop, push would. */
+    if (e->pointer) free_entry_text(e);
+    e->slot = nullptr;
+    e->lend_array = nullptr;
+    e->type = SE_NUMBER;
+    e->value = *slot;
+    stackhead = e->next;
+    return true;
+}
 
 /* ------------------------------------------------------------------ */
 /* Built-in functions, peek, poke, data, operators (function.cpp)      */

@@ -44,7 +44,8 @@ struct symbol_index {
 
 static const char *array_suffix(int type) { return type == SYM_ARRAY ? "()" : ""; }
 
-symbol *create_symbol(int type, const char *name) {
+/* A fresh symbol for a name that is interned already. */
+static symbol *new_symbol(int type, const char *interned) {
     symbol *s = free_symbols;
     if (s) {
         free_symbols = s->next;
@@ -53,9 +54,11 @@ symbol *create_symbol(int type, const char *name) {
         s = new symbol;
     }
     s->type = type;
-    s->name = (char *)intern_name(name);
+    s->name = (char *)interned;
     return s;
 }
+
+symbol *create_symbol(int type, const char *name) { return new_symbol(type, intern_name(name)); }
 
 static symbol *search_scope(symlist *scope, const char *name, int type, int *searched) {
     if (scope->index) {
@@ -109,7 +112,7 @@ symbol *get_sym(const char *name, int type, int mode) {
 
 /* A new symbol at the end of the scope. */
 static symbol *create_here(symlist *scope, const char *name, int type) {
-    symbol *s = create_symbol(type, name);
+    symbol *s = new_symbol(type, name);
     append_symbol(scope, s);
     if (infolevel >= DEBUG) qerrorf(DEBUG, "created local symbol %s%s", name, array_suffix(type));
     return s;
@@ -130,7 +133,7 @@ static symbol *get_interned(const char *name, int type, int mode) {
         if (s) return found(s, searched, scopes);
     }
     if (mode == CREATE_GLOBAL) {
-        s = create_symbol(type, name);
+        s = new_symbol(type, name);
         append_symbol(symroot, s);
         if (infolevel >= DEBUG) qerrorf(DEBUG, "created global symbol %s%s", name, array_suffix(type));
         return s;
@@ -187,7 +190,8 @@ void popsymlist(void) {
     int count = 0;
     for (symbol *s = scope->first; s;) {
         symbol *next = s->next;
-        freesym(s);
+        /* A plain number owns nothing; only debugging reports it. */
+        if (s->link || s->type != SYM_NUMBER || infolevel >= DEBUG) freesym(s);
         s->next = free_symbols;
         free_symbols = s;
         count++;
@@ -206,12 +210,16 @@ void x_pushsymlist(command *, void *) { pushsymlist(); }
 void x_popsymlist(command *, void *) { popsymlist(); }
 
 void x_clearrefs(command *cmd, void *) {
+    if (infolevel < DEBUG) {
+        for (command *c = cmd->next_named; c; c = c->next_named) c->symbol = nullptr;
+        return;
+    }
     int count = 0;
     for (command *c = cmd->next_named; c; c = c->next_named) {
         c->symbol = nullptr;
         count++;
     }
-    if (infolevel >= DEBUG) qerrorf(DEBUG, "removed references from %d symbols", count);
+    qerrorf(DEBUG, "removed references from %d symbols", count);
 }
 
 void dump_sym(void) {
@@ -246,8 +254,16 @@ void create_numparam(void) {
     add_command(cNUMPARAM, name.c_str());
 }
 
+/* Whether a small scope (one without a hash) holds the name already. */
+static inline bool held_here(symlist *scope, const char *name, int type) {
+    for (symbol *s = scope->first; s; s = s->next)
+        if (s->name == name && s->type == type) return true;
+    return false;
+}
+
 void x_makelocal(command *cmd, void *) {
-    if (get_interned(cmd->name, cmd->args, LOOKUP_HERE)) {
+    bool quick = !symhead->index && infolevel < DEBUG;
+    if (quick ? held_here(symhead, cmd->name, cmd->args) : get_interned(cmd->name, cmd->args, LOOKUP_HERE) != nullptr) {
         qerrorf(ERROR, "local variable '%s' already defined within this subroutine", strip(cmd->name));
         return;
     }
@@ -267,7 +283,9 @@ void x_makestatic(command *cmd, void *) {
 }
 
 void x_numparam(command *cmd, void *) {
-    symbol *s = get_interned(cmd->name, SYM_NUMBER, CREATE_LOCAL);
+    /* It comes first in a new scope, so there is nothing to look up. */
+    symbol *s = !symhead->first && infolevel < DEBUG ? create_here(symhead, cmd->name, SYM_NUMBER)
+                                                      : get_interned(cmd->name, SYM_NUMBER, CREATE_LOCAL);
     int n = count_args(0);
     s->value = n < 0 ? -n : n;
 }
@@ -275,13 +293,26 @@ void x_numparam(command *cmd, void *) {
 /* ------------------------------------------------------------------ */
 /* Moving numbers and strings between variables and the stack.         */
 
+/* A variable resolved anew after CLEARREFS is most often one of the few
+ * symbols of the current subroutine's scope: a short walk of that list finds
+ * it without the general lookup.  Anything else (a hashed scope, a global,
+ * a new variable, debugging output) takes get_interned. */
+static inline symbol *resolve(const char *name, int type) {
+    symlist *scope = symhead;
+    if (!scope->index && infolevel < DEBUG) {
+        for (symbol *s = scope->first; s; s = s->next)
+            if (s->name == name && s->type == type) return s->link ? s->link : s;
+    }
+    return get_interned(name, type, CREATE_GLOBAL);
+}
+
 static inline double *number_slot(command *cmd) {
-    if (!cmd->symbol) cmd->symbol = &get_interned(cmd->name, SYM_NUMBER, CREATE_GLOBAL)->value;
+    if (!cmd->symbol) cmd->symbol = &resolve(cmd->name, SYM_NUMBER)->value;
     return (double *)cmd->symbol;
 }
 
 static inline char **string_slot(command *cmd) {
-    if (!cmd->symbol) cmd->symbol = &get_interned(cmd->name, SYM_STRING, CREATE_GLOBAL)->pointer;
+    if (!cmd->symbol) cmd->symbol = &resolve(cmd->name, SYM_STRING)->pointer;
     return (char **)cmd->symbol;
 }
 
@@ -304,7 +335,10 @@ void x_pushstrsym(command *cmd, void *) {
 void x_popstrsym(command *cmd, void *) {
     char **slot = string_slot(cmd);
     stackentry *e = pop(SE_STRING);
-    char *text = my_strdup((const char *)e->pointer);
+    /* The popped entry's own copy moves into the variable. */
+    char *text = (char *)e->pointer;
+    e->pointer = nullptr;
+    if (!text) text = my_strdup("");
     my_free(*slot);
     *slot = text;
 }
