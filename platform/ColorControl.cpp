@@ -13,32 +13,13 @@
 #include <QWidget>
 
 #include "Colors.h"
+#include "OwnerDrawnWidget.h"
 
 namespace {
 
 const char *const kFieldLabels[] = {"R", "G", "B"};
 
-// The control's widget: hands painting and the pointer to the control.
-class ColorWidget : public QWidget {
-public:
-    BColorControl *owner = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        if (owner) owner->paint(painter);
-    }
-    void mousePressEvent(QMouseEvent *event) override {
-        if (owner && event->button() == Qt::LeftButton) owner->mousePressed(from_qpointf(event->position()));
-    }
-    void mouseMoveEvent(QMouseEvent *event) override {
-        if (owner && (event->buttons() & Qt::LeftButton)) owner->mouseDragged(from_qpointf(event->position()));
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        if (owner && event->button() == Qt::LeftButton) owner->mouseReleased(from_qpointf(event->position()));
-    }
-};
+using ColorWidget = OwnerDrawnWidget<BColorControl>;
 
 // Calls back when a field loses the focus.
 class FocusOutWatcher : public QObject {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "Colors.h"
+#include "OwnerDrawnWidget.h"
 
 namespace {
 
@@ -22,27 +23,11 @@ const rgb_color kThumbEdgeColor = make_color(96, 96, 96);
 const rgb_color kFocusColor = make_color(0, 0, 229);
 
 // The slider's widget: hands painting, the pointer and keys to the slider.
-class SliderWidget : public QWidget {
+class SliderWidget : public OwnerDrawnWidget<BSlider> {
 public:
-    BSlider *owner = nullptr;
-
     SliderWidget() { setFocusPolicy(Qt::StrongFocus); }
 
 protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        if (owner) owner->paint(painter);
-    }
-    void mousePressEvent(QMouseEvent *event) override {
-        if (owner && event->button() == Qt::LeftButton) owner->mousePressed(from_qpointf(event->position()));
-    }
-    void mouseMoveEvent(QMouseEvent *event) override {
-        if (owner && (event->buttons() & Qt::LeftButton)) owner->mouseDragged(from_qpointf(event->position()));
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        if (owner && event->button() == Qt::LeftButton) owner->mouseReleased(from_qpointf(event->position()));
-    }
     void keyPressEvent(QKeyEvent *event) override {
         if (!owner || !owner->keyPressed(event)) QWidget::keyPressEvent(event);
     }

@@ -26,18 +26,7 @@ namespace {
 class InterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override { app = gui_test_application(); }
-    void TearDown() override {
-        // Every test leaves no window and no registry entry behind.
-        while (app->CountWindows() > 0) {
-            QelWindow *window = dynamic_cast<QelWindow *>(app->WindowAt(0));
-            if (window && app->viewList->CountItems() > 0 &&
-                app->CloseWindow(window->windowId.c_str()))
-                continue;
-            app->WindowAt(0)->Quit();
-        }
-        app->viewList->DelAll();
-        app->GetMessageString();
-    }
+    void TearDown() override { gui_forget_everything(app); }
 
     QelWindow *open(const char *id, BRect frame = BRect(100, 100, 400, 300)) {
         return app->OpenWindow(frame, id, "Title");

@@ -11,6 +11,8 @@
 
 #include "GuiThread.h"
 #include "QelInterface.h"
+#include "QelList.h"
+#include "QelWindow.h"
 
 inline QelInterface *gui_test_application() {
     static QelInterface *application = [] {
@@ -34,4 +36,17 @@ inline QelInterface *gui_test_application() {
 // Lets Qt deliver what is queued (posted events, deferred calls).
 inline void gui_process_events() {
     for (int i = 0; i < 3; i++) QCoreApplication::processEvents();
+}
+
+// What a test leaves behind goes: every window closed, the registry and the
+// pending events emptied.
+inline void gui_forget_everything(QelInterface *app) {
+    while (app->CountWindows() > 0) {
+        QelWindow *window = dynamic_cast<QelWindow *>(app->WindowAt(0));
+        if (window && app->viewList->CountItems() > 0 && app->CloseWindow(window->windowId.c_str()))
+            continue;
+        app->WindowAt(0)->Quit();
+    }
+    app->viewList->DelAll();
+    app->GetMessageString();
 }
