@@ -344,13 +344,7 @@ void run_it(void *app) {
         stackentry *top = stackhead->prev;
         stackentry *below = top->prev;
         if (cmd->args != cmd->tag || debugging || top == stackroot || below == stackroot) goto executor;
-        stackentry *under = below->prev;
-        under->next = top;
-        top->prev = under;
-        top->next = below;
-        below->prev = top;
-        below->next = stackhead;
-        stackhead->prev = below;
+        relink_top_two();
         cmd = cmd->next;
         goto quick;
     }

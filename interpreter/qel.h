@@ -260,6 +260,20 @@ inline stackentry *push(void) {
     return e;
 }
 
+/* Exchanges the two top entries by relinking their cells, the free cell
+ * staying above them; the caller has made sure there are two. */
+inline void relink_top_two(void) {
+    stackentry *top = stackhead->prev;
+    stackentry *below = top->prev;
+    stackentry *under = below->prev;
+    under->next = top;
+    top->prev = under;
+    top->next = below;
+    below->prev = top;
+    below->next = stackhead;
+    stackhead->prev = below;
+}
+
 /* The entry that was on top, after comparing its type with the
  * expectation; it stays intact until the next push. */
 inline stackentry *pop(int expected) {

@@ -112,14 +112,7 @@ void stack_swap(void) {
         qerror(ERROR, "Nothing to swap on stack !");
         return;
     }
-    /* Relink: ... under, below, top, head  ->  ... under, top, below, head */
-    stackentry *under = below->prev;
-    under->next = top;
-    top->prev = under;
-    top->next = below;
-    below->prev = top;
-    below->next = stackhead;
-    stackhead->prev = below;
+    relink_top_two();
 }
 
 void x_swap(command *, void *) { stack_swap(); }

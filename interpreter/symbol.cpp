@@ -60,7 +60,7 @@ static symbol *new_symbol(int type, const char *interned) {
 
 symbol *create_symbol(int type, const char *name) { return new_symbol(type, intern_name(name)); }
 
-static symbol *search_scope(symlist *scope, const char *name, int type, int *searched) {
+static inline symbol *search_scope(symlist *scope, const char *name, int type, int *searched) {
     if (scope->index) {
         auto &names = scope->index->by_name[type & 3];
         auto it = names.find(name);
@@ -90,20 +90,22 @@ static void append_symbol(symlist *scope, symbol *s) {
     }
 }
 
-static symbol *found(symbol *s, int searched, int scopes) {
-    if (infolevel >= DEBUG) {
-        if (s->link)
-            qerrorf(DEBUG, "found symbol '%s%s', linked to %s after searching %d symbol(s) in %d stack(s)", s->name,
-                    array_suffix(s->type), s->link->name, searched, scopes);
-        else
-            qerrorf(DEBUG, "found symbol '%s%s' after searching %d symbol(s) in %d stack(s)", s->name,
-                    array_suffix(s->type), searched, scopes);
-    }
+__attribute__((cold, noinline)) static void report_found(symbol *s, int searched, int scopes) {
+    if (s->link)
+        qerrorf(DEBUG, "found symbol '%s%s', linked to %s after searching %d symbol(s) in %d stack(s)", s->name,
+                array_suffix(s->type), s->link->name, searched, scopes);
+    else
+        qerrorf(DEBUG, "found symbol '%s%s' after searching %d symbol(s) in %d stack(s)", s->name,
+                array_suffix(s->type), searched, scopes);
+}
+
+static inline symbol *found(symbol *s, int searched, int scopes) {
+    if (__builtin_expect(infolevel >= DEBUG, 0)) report_found(s, searched, scopes);
     return s->link ? s->link : s;
 }
 
 /* get_sym for a name that is interned already, as every command's is. */
-static symbol *get_interned(const char *name, int type, int mode);
+static inline symbol *get_interned(const char *name, int type, int mode);
 
 symbol *get_sym(const char *name, int type, int mode) {
     if (!name) return nullptr;
@@ -118,7 +120,7 @@ static symbol *create_here(symlist *scope, const char *name, int type) {
     return s;
 }
 
-static symbol *get_interned(const char *name, int type, int mode) {
+static inline symbol *get_interned(const char *name, int type, int mode) {
     if (!name) return nullptr;
     symlist *scope = symhead;
     if (mode == LOOKUP_CALLER && symhead->prev) scope = symhead->prev;
@@ -190,8 +192,7 @@ void popsymlist(void) {
     int count = 0;
     for (symbol *s = scope->first; s;) {
         symbol *next = s->next;
-        /* A plain number owns nothing; only debugging reports it. */
-        if (s->link || s->type != SYM_NUMBER || infolevel >= DEBUG) freesym(s);
+        freesym(s);
         s->next = free_symbols;
         free_symbols = s;
         count++;
@@ -210,16 +211,12 @@ void x_pushsymlist(command *, void *) { pushsymlist(); }
 void x_popsymlist(command *, void *) { popsymlist(); }
 
 void x_clearrefs(command *cmd, void *) {
-    if (infolevel < DEBUG) {
-        for (command *c = cmd->next_named; c; c = c->next_named) c->symbol = nullptr;
-        return;
-    }
     int count = 0;
     for (command *c = cmd->next_named; c; c = c->next_named) {
         c->symbol = nullptr;
         count++;
     }
-    qerrorf(DEBUG, "removed references from %d symbols", count);
+    if (infolevel >= DEBUG) qerrorf(DEBUG, "removed references from %d symbols", count);
 }
 
 void dump_sym(void) {
@@ -254,16 +251,8 @@ void create_numparam(void) {
     add_command(cNUMPARAM, name.c_str());
 }
 
-/* Whether a small scope (one without a hash) holds the name already. */
-static inline bool held_here(symlist *scope, const char *name, int type) {
-    for (symbol *s = scope->first; s; s = s->next)
-        if (s->name == name && s->type == type) return true;
-    return false;
-}
-
 void x_makelocal(command *cmd, void *) {
-    bool quick = !symhead->index && infolevel < DEBUG;
-    if (quick ? held_here(symhead, cmd->name, cmd->args) : get_interned(cmd->name, cmd->args, LOOKUP_HERE) != nullptr) {
+    if (get_interned(cmd->name, cmd->args, LOOKUP_HERE)) {
         qerrorf(ERROR, "local variable '%s' already defined within this subroutine", strip(cmd->name));
         return;
     }
@@ -283,9 +272,7 @@ void x_makestatic(command *cmd, void *) {
 }
 
 void x_numparam(command *cmd, void *) {
-    /* It comes first in a new scope, so there is nothing to look up. */
-    symbol *s = !symhead->first && infolevel < DEBUG ? create_here(symhead, cmd->name, SYM_NUMBER)
-                                                      : get_interned(cmd->name, SYM_NUMBER, CREATE_LOCAL);
+    symbol *s = get_interned(cmd->name, SYM_NUMBER, CREATE_LOCAL);
     int n = count_args(0);
     s->value = n < 0 ? -n : n;
 }
@@ -293,26 +280,13 @@ void x_numparam(command *cmd, void *) {
 /* ------------------------------------------------------------------ */
 /* Moving numbers and strings between variables and the stack.         */
 
-/* A variable resolved anew after CLEARREFS is most often one of the few
- * symbols of the current subroutine's scope: a short walk of that list finds
- * it without the general lookup.  Anything else (a hashed scope, a global,
- * a new variable, debugging output) takes get_interned. */
-static inline symbol *resolve(const char *name, int type) {
-    symlist *scope = symhead;
-    if (!scope->index && infolevel < DEBUG) {
-        for (symbol *s = scope->first; s; s = s->next)
-            if (s->name == name && s->type == type) return s->link ? s->link : s;
-    }
-    return get_interned(name, type, CREATE_GLOBAL);
-}
-
 static inline double *number_slot(command *cmd) {
-    if (!cmd->symbol) cmd->symbol = &resolve(cmd->name, SYM_NUMBER)->value;
+    if (!cmd->symbol) cmd->symbol = &get_interned(cmd->name, SYM_NUMBER, CREATE_GLOBAL)->value;
     return (double *)cmd->symbol;
 }
 
 static inline char **string_slot(command *cmd) {
-    if (!cmd->symbol) cmd->symbol = &resolve(cmd->name, SYM_STRING)->pointer;
+    if (!cmd->symbol) cmd->symbol = &get_interned(cmd->name, SYM_STRING, CREATE_GLOBAL)->pointer;
     return (char **)cmd->symbol;
 }
 
