@@ -7,7 +7,9 @@
  * freed; COMPILE only appends.  This file also holds END, EXIT, ERROR,
  * COMPILE, EXECUTE and the documentation lines. */
 #include "qel.h"
+#include "fuse.h"
 
+#include <cfloat>
 #include <string>
 #include <unistd.h>
 
@@ -64,6 +66,7 @@ command *add_command(int type, const char *name) {
     if (infolevel >= DEBUG) std_diag("creating", type, name);
     command *cmd = cmdhead;
     cmd->type = type;
+    cmd->op = (unsigned short)type;
     cmd->line = yylineno;
     cmd->lib = currlib;
     cmd->serial = commandcount++;
@@ -160,65 +163,144 @@ void create_docu_array(void) {
 /* ------------------------------------------------------------------ */
 /* The execution loop.                                                 */
 
+/* The operators of the fused steps, indexed as fuse.h lists them. */
+enum { ix_ADD, ix_MIN, ix_MUL, ix_DIV };
+enum { ix_LT, ix_GT, ix_LE, ix_GE, ix_EQ, ix_NE };
+
+/* false for a division by zero, which DBLDIV reports itself. */
+template <int K> static inline bool arith(double a, double b, double *result) {
+    if (K == ix_ADD) *result = a + b;
+    if (K == ix_MIN) *result = a - b;
+    if (K == ix_MUL) *result = a * b;
+    if (K == ix_DIV) {
+        if (std::fabs(b) < DBL_MIN) return false;
+        *result = a / b;
+    }
+    return true;
+}
+
+template <int K> static inline bool compare(double a, double b) {
+    return K == ix_LT ? a < b : K == ix_GT ? a > b : K == ix_LE ? a <= b : K == ix_GE ? a >= b : K == ix_EQ ? a == b : a != b;
+}
+
+static inline bool is_number(const stackentry *e) { return e != stackroot && e->type == SE_NUMBER; }
+
+/* A number pushed in place of what the commands of a fused step would
+ * have pushed and popped on the way. */
+static inline void push_result(double d) {
+    stackentry *e = push();
+    e->type = SE_NUMBER;
+    e->value = d;
+}
+
+/* A result written into the top entry, which no longer lends a text. */
+static inline void set_top(stackentry *e, double d) {
+    e->value = d;
+    e->slot = nullptr;
+    e->lend_array = nullptr;
+}
+
 void run_it(void *app) {
     current = cmdroot;
     if (print_docu) {
         print_documentation();
     } else {
-        /* Each type jumps straight to its handler: the commands that make
-         * up most of any loop run here without a call (each does exactly
-         * what its executor does, and leaves anything unusual to it); the
-         * rest go by how the loop treats their type. */
-        static void *handler[217];
-        if (!handler[0]) {
+        /* Every command jumps straight to the handler of its op.  By type:
+         * the commands that make up most of any loop run here without a
+         * call (each does exactly what its executor does, and leaves
+         * anything unusual to it); the rest go by how the loop treats their
+         * type.  Above the types come the fused steps (fuse.h).  With
+         * debugging on, every op goes through the trace, which shows each
+         * command and runs it by its type. */
+        static void *plain[217];
+        static void *fused[fLAST];
+        static void *traced[fLAST];
+        if (!plain[0]) {
             for (int t = 0; t < 217; t++) {
                 unsigned kind = t < 216 ? run_kind[t] : (unsigned)RUN_NEVER;
-                handler[t] = t == 0 || kind == RUN_NEVER ? &&never
-                             : kind == RUN_PASSIVE       ? &&passive
-                             : kind == RUN_LOOP          ? &&loop
-                                                         : &&executor;
+                plain[t] = t == 0 || kind == RUN_NEVER ? &&never
+                           : kind == RUN_PASSIVE       ? &&passive
+                           : kind == RUN_LOOP          ? &&loop
+                                                       : &&executor;
             }
-            handler[cPUSHDBL] = &&pushdbl;
-            handler[cPUSHDBLSYM] = &&pushdblsym;
-            handler[cPOPDBLSYM] = &&popdblsym;
-            handler[cQGOTO] = &&qgoto;
-            handler[cREQUIRE] = &&require;
-            handler[cLT] = handler[cGT] = handler[cLE] = &&relop;
-            handler[cGE] = handler[cEQ] = handler[cNE] = &&relop;
-            handler[cDECIDE] = &&decide;
-            handler[cDBLADD] = handler[cDBLMIN] = handler[cDBLMUL] = &&dblbin;
-            handler[cPUSHFREE] = &&pushfree;
-            handler[cPOP] = &&pop_any;
-            handler[cSKIPONCE] = &&skiponce;
-            handler[cFORINCREMENT] = &&forincrement;
-            handler[cFORCHECK] = &&forcheck;
-            handler[cRET_FROM_FUN] = &&ret_from_fun;
-            handler[cQCALL] = &&qcall;
-            handler[cRETVAL] = &&retval;
-            handler[cDOARRAY] = &&doarray;
+            plain[cPUSHDBL] = &&pushdbl;
+            plain[cPUSHDBLSYM] = &&pushdblsym;
+            plain[cPOPDBLSYM] = &&popdblsym;
+            plain[cQGOTO] = &&qgoto;
+            plain[cREQUIRE] = &&require;
+            plain[cLT] = plain[cGT] = plain[cLE] = &&relop;
+            plain[cGE] = plain[cEQ] = plain[cNE] = &&relop;
+            plain[cDECIDE] = &&decide;
+            plain[cDBLADD] = plain[cDBLMIN] = plain[cDBLMUL] = plain[cDBLDIV] = &&dblbin;
+            plain[cPUSHFREE] = &&pushfree;
+            plain[cPOP] = &&pop_any;
+            plain[cSKIPONCE] = &&skiponce;
+            plain[cFORINCREMENT] = &&forincrement;
+            plain[cFORCHECK] = &&forcheck;
+            plain[cRET_FROM_FUN] = &&ret_from_fun;
+            plain[cQCALL] = &&qcall;
+            plain[cRETVAL] = &&retval;
+            plain[cDOARRAY] = &&doarray;
+            for (int op = 0; op < fLAST; op++) {
+                fused[op] = op < 217 ? plain[op] : &&never;
+                traced[op] = &&trace;
+            }
+#define FUSED_ARITH_TABLE(k)                                                 \
+    fused[fTOP_##k] = &&top_##k;                                             \
+    fused[fPAIR_##k] = &&pair_##k;                                           \
+    fused[fSTORE_##k] = &&store_##k;                                         \
+    fused[fTOP_STORE_##k] = &&top_store_##k;                                 \
+    fused[fPAIR_STORE_##k] = &&pair_store_##k;
+            FUSED_ARITH(FUSED_ARITH_TABLE)
+#undef FUSED_ARITH_TABLE
+#define FUSED_REL_TABLE(k)                                                   \
+    fused[f##k##_DECIDE] = &&decide_##k;                                     \
+    fused[fTOP_##k##_DECIDE] = &&top_decide_##k;                             \
+    fused[fPAIR_##k##_DECIDE] = &&pair_decide_##k;
+            FUSED_REL(FUSED_REL_TABLE)
+#undef FUSED_REL_TABLE
+            fused[fCOPY] = &&copy;
+            fused[fMARK_OPERAND] = &&mark_operand;
+            fused[fELEMENT1] = &&element1;
+            fused[fELEMENT2] = &&element2;
+            fused[fFOR_STEP] = &&for_step;
+            fused[fENTER_SUB] = &&enter_sub;
+            fused[fLEAVE_SUB] = &&leave_sub;
         }
         const bool debugging = infolevel >= DEBUG;
+        if (!debugging) fuse_commands(cmdroot);
+        void *const *ops = debugging ? traced : fused;
         command *cmd;
-        int type;
+
+/* Runs cmd.  A fused step that does not apply this time runs its first
+ * command by its type, and the rest follow one by one. */
+#define DISPATCH()                                                           \
+    do {                                                                     \
+        current = cmd;                                                       \
+        goto *ops[cmd->op];                                                  \
+    } while (0)
+#define PLAIN() goto *plain[cmd->type]
+/* The value of an operand, once it has one. */
+#define OPERAND(c, var)                                                      \
+    const double *var = (const double *)(c)->symbol;                         \
+    if (!var) PLAIN()
 
     next:
         if (endreason != 0) goto finished;
         cmd = current;
-        /* The handlers that cannot stop the run come back here with the next
-         * command in cmd, which saves reading it back from `current`. */
-    quick:
-        current = cmd;
+        DISPATCH();
+
+    trace:
         if (cmd == cmdhead) goto finished;
-        type = cmd->type;
-        if (__builtin_expect(debugging, 0)) std_diag("executing", type, cmd->name);
-        goto *handler[(unsigned)type < 217 ? type : 216];
+        std_diag("executing", cmd->type, cmd->name);
+        goto *plain[(unsigned)cmd->type < 217 ? cmd->type : 216];
 
     pushdbl: {
         stackentry *e = push();
         e->type = SE_NUMBER;
         e->value = *(const double *)cmd->pointer;
         cmd = cmd->next;
-        goto quick;
+        DISPATCH();
     }
     pushdblsym:
         if (cmd->symbol) {
@@ -226,7 +308,7 @@ void run_it(void *app) {
             e->type = SE_NUMBER;
             e->value = *(const double *)cmd->symbol;
             cmd = cmd->next;
-            goto quick;
+            DISPATCH();
         }
         goto executor;
     popdblsym:
@@ -239,12 +321,12 @@ void run_it(void *app) {
         goto executor;
     qgoto:
         cmd = cmd->jump->next;
-        goto quick;
+        DISPATCH();
     require: {
         stackentry *top = stackhead->prev;
         if (top != stackroot && top->type == cmd->args) {
             cmd = cmd->next;
-            goto quick;
+            DISPATCH();
         }
         goto executor;
     }
@@ -254,18 +336,17 @@ void run_it(void *app) {
         if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
             goto executor;
         double a = left->value, b = right->value;
+        int type = cmd->type;
         bool result = type == cLT   ? a < b
                       : type == cGT ? a > b
                       : type == cLE ? a <= b
                       : type == cGE ? a >= b
                       : type == cEQ ? a == b
                                     : a != b;
-        left->value = result ? 1 : 0;
-        left->slot = nullptr;
-        left->lend_array = nullptr;
+        set_top(left, result ? 1 : 0);
         stackhead = right;
         cmd = cmd->next;
-        goto quick;
+        DISPATCH();
     }
     decide:
         if (pop(SE_NUMBER)->value != 0) current = cmd->next;
@@ -277,17 +358,17 @@ void run_it(void *app) {
         if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
             goto executor;
         double a = left->value, b = right->value;
-        left->value = type == cDBLADD ? a + b : type == cDBLMIN ? a - b : a * b;
-        left->slot = nullptr;
-        left->lend_array = nullptr;
+        int type = cmd->type;
+        if (type == cDBLDIV && std::fabs(b) < DBL_MIN) goto executor;
+        set_top(left, type == cDBLADD ? a + b : type == cDBLMIN ? a - b : type == cDBLMUL ? a * b : a / b);
         stackhead = right;
         cmd = cmd->next;
-        goto quick;
+        DISPATCH();
     }
     pushfree:
         push()->type = SE_FREE;
         cmd = cmd->next;
-        goto quick;
+        DISPATCH();
     pop_any:
         pop(SE_ANY);
         current = cmd->next;
@@ -296,7 +377,7 @@ void run_it(void *app) {
         command *following = cmd->tag ? cmd->next->next : cmd->next;
         cmd->tag = 0;
         cmd = following;
-        goto quick;
+        DISPATCH();
     }
     forincrement: {
         /* value += step; both stay on the stack. */
@@ -304,7 +385,7 @@ void run_it(void *app) {
         if (value == stackroot || value->prev == stackroot) goto executor;
         value->value += value->prev->value;
         cmd = cmd->next;
-        goto quick;
+        DISPATCH();
     }
     forcheck: {
         /* start, end, step, value -> whether value is in range. */
@@ -322,21 +403,41 @@ void run_it(void *app) {
         start->value = inside ? 1 : 0;
         stackhead = end;
         cmd = cmd->next;
-        goto quick;
+        DISPATCH();
     }
     qcall: {
         /* The return entry goes below the arguments, as for any call. */
         stackentry *ret = push();
         ret->type = SE_RETCALL;
         ret->pointer = cmd;
-        reshufflestack(ret);
-        current = endreason ? cmd->next : cmd->jump->next;
-        goto next;
+        stackentry *arg = ret->prev;
+        if (arg != stackroot && arg->type == SE_FREE) {
+            /* No arguments: the return entry and the marker change places. */
+            relink_top_two();
+        } else if (arg != stackroot && arg->prev != stackroot && arg->prev->type == SE_FREE) {
+            /* One argument: marker, argument, return entry becomes return
+             * entry, marker, argument. */
+            stackentry *marker = arg->prev, *under = marker->prev;
+            under->next = ret;
+            ret->prev = under;
+            ret->next = marker;
+            marker->prev = ret;
+            marker->next = arg;
+            arg->prev = marker;
+            arg->next = stackhead;
+            stackhead->prev = arg;
+        } else {
+            reshufflestack(ret);
+            current = endreason ? cmd->next : cmd->jump->next;
+            goto next;
+        }
+        cmd = cmd->jump->next;
+        DISPATCH();
     }
     doarray:
         if (quick_numeric_element(cmd)) {
             cmd = cmd->next;
-            goto quick;
+            DISPATCH();
         }
         goto executor;
     retval: {
@@ -346,31 +447,241 @@ void run_it(void *app) {
         if (cmd->args != cmd->tag || debugging || top == stackroot || below == stackroot) goto executor;
         relink_top_two();
         cmd = cmd->next;
-        goto quick;
+        DISPATCH();
     }
     ret_from_fun: {
         stackentry *top = stackhead->prev;
         if (top != stackroot && top->type == SE_RETCALL) {
             stackhead = top;
             cmd = ((command *)top->pointer)->next;
-            goto quick;
+            DISPATCH();
         }
         goto executor;
     }
 
+    /* The fused steps of arithmetic and comparisons. */
+#define FUSED_ARITH_HANDLERS(k)                                              \
+    top_##k: {                                                               \
+        OPERAND(cmd, o);                                                     \
+        stackentry *top = stackhead->prev;                                   \
+        double r;                                                            \
+        if (!is_number(top) || !arith<ix_##k>(top->value, *o, &r)) PLAIN();  \
+        set_top(top, r);                                                     \
+        cmd = cmd->after;                                                    \
+        DISPATCH();                                                          \
+    }                                                                        \
+    pair_##k: {                                                              \
+        OPERAND(cmd, a);                                                     \
+        OPERAND(cmd->with, b);                                               \
+        double r;                                                            \
+        if (!arith<ix_##k>(*a, *b, &r)) PLAIN();                             \
+        push_result(r);                                                      \
+        cmd = cmd->after;                                                    \
+        DISPATCH();                                                          \
+    }                                                                        \
+    store_##k: {                                                             \
+        double *target = (double *)cmd->after->prev->symbol;                 \
+        stackentry *right = stackhead->prev;                                 \
+        if (!target || !is_number(right)) PLAIN();                           \
+        stackentry *left = right->prev;                                      \
+        double r;                                                            \
+        if (!is_number(left) || !arith<ix_##k>(left->value, right->value, &r)) PLAIN(); \
+        *target = r;                                                         \
+        stackhead = left;                                                    \
+        cmd = cmd->after;                                                    \
+        DISPATCH();                                                          \
+    }                                                                        \
+    top_store_##k: {                                                         \
+        OPERAND(cmd, o);                                                     \
+        double *target = (double *)cmd->after->prev->symbol;                 \
+        stackentry *top = stackhead->prev;                                   \
+        double r;                                                            \
+        if (!target || !is_number(top) || !arith<ix_##k>(top->value, *o, &r)) PLAIN(); \
+        *target = r;                                                         \
+        stackhead = top;                                                     \
+        cmd = cmd->after;                                                    \
+        DISPATCH();                                                          \
+    }                                                                        \
+    pair_store_##k: {                                                        \
+        OPERAND(cmd, a);                                                     \
+        OPERAND(cmd->with, b);                                               \
+        double *target = (double *)cmd->after->prev->symbol;                 \
+        double r;                                                            \
+        if (!target || !arith<ix_##k>(*a, *b, &r)) PLAIN();                  \
+        *target = r;                                                         \
+        cmd = cmd->after;                                                    \
+        DISPATCH();                                                          \
+    }
+        FUSED_ARITH(FUSED_ARITH_HANDLERS)
+#undef FUSED_ARITH_HANDLERS
+
+    /* A comparison and its DECIDE: true goes on after the GOTO that
+     * follows the DECIDE, false runs that GOTO. */
+#define FUSED_REL_HANDLERS(k)                                                \
+    decide_##k: {                                                            \
+        stackentry *right = stackhead->prev;                                 \
+        if (!is_number(right)) PLAIN();                                      \
+        stackentry *left = right->prev;                                      \
+        if (!is_number(left)) PLAIN();                                       \
+        stackhead = left;                                                    \
+        cmd = compare<ix_##k>(left->value, right->value) ? cmd->after->next : cmd->after; \
+        DISPATCH();                                                          \
+    }                                                                        \
+    top_decide_##k: {                                                        \
+        OPERAND(cmd, o);                                                     \
+        stackentry *top = stackhead->prev;                                   \
+        if (!is_number(top)) PLAIN();                                        \
+        stackhead = top;                                                     \
+        cmd = compare<ix_##k>(top->value, *o) ? cmd->after->next : cmd->after; \
+        DISPATCH();                                                          \
+    }                                                                        \
+    pair_decide_##k: {                                                       \
+        OPERAND(cmd, a);                                                     \
+        OPERAND(cmd->with, b);                                               \
+        cmd = compare<ix_##k>(*a, *b) ? cmd->after->next : cmd->after;       \
+        DISPATCH();                                                          \
+    }
+        FUSED_REL(FUSED_REL_HANDLERS)
+#undef FUSED_REL_HANDLERS
+
+    copy: {
+        OPERAND(cmd, o);
+        double *target = (double *)cmd->after->prev->symbol;
+        if (!target) PLAIN();
+        *target = *o;
+        cmd = cmd->after;
+        DISPATCH();
+    }
+    mark_operand: {
+        OPERAND(cmd->with, o);
+        push()->type = SE_FREE;
+        push_result(*o);
+        cmd = cmd->after;
+        DISPATCH();
+    }
+    element1: {
+        /* What quick_numeric_element does, with the index taken from the
+         * operand instead of the stack. */
+        OPERAND(cmd->with, o);
+        command *array = cmd->after->prev;
+        symbol *sym = (symbol *)array->symbol;
+        if (array->type != cDOARRAY || !sym || array->tag != READ_NUMBER || array->args != 1) {
+            /* A name that turned out to be a subroutine stays a call. */
+            if (array->type != cDOARRAY && array->type != cFUNCTION_OR_ARRAY) cmd->op = (unsigned short)cmd->type;
+            PLAIN();
+        }
+        arraydesc *ar = (arraydesc *)sym->pointer;
+        if (ar->dimension != 1 || ar->kind != 'd') PLAIN();
+        double t = std::trunc(*o);
+        if (!(t >= 0 && t < ar->bounds[0])) PLAIN();
+        push_result(((const double *)ar->pointer)[(int)t]);
+        cmd = cmd->after;
+        DISPATCH();
+    }
+    element2: {
+        OPERAND(cmd->next, o1);
+        OPERAND(cmd->with, o2);
+        command *array = cmd->after->prev;
+        symbol *sym = (symbol *)array->symbol;
+        if (array->type != cDOARRAY || !sym || array->tag != READ_NUMBER || array->args != 2) {
+            if (array->type != cDOARRAY && array->type != cFUNCTION_OR_ARRAY) cmd->op = (unsigned short)cmd->type;
+            PLAIN();
+        }
+        arraydesc *ar = (arraydesc *)sym->pointer;
+        if (ar->dimension != 2 || ar->kind != 'd') PLAIN();
+        /* The last index comes first in `bounds` order. */
+        double t0 = std::trunc(*o2), t1 = std::trunc(*o1);
+        if (!(t0 >= 0 && t0 < ar->bounds[0] && t1 >= 0 && t1 < ar->bounds[1])) PLAIN();
+        push_result(((const double *)ar->pointer)[(int)t0 + ar->bounds[0] * (int)t1]);
+        cmd = cmd->after;
+        DISPATCH();
+    }
+    for_step: {
+        /* The loop variable goes up by the step and is checked against
+         * start and end, which the FOR head pushed with the step. */
+        double *v = (double *)cmd->symbol;
+        command *store = cmd->with;
+        if (!v || store->symbol != v || store->next->symbol != v) PLAIN();
+        stackentry *step = stackhead->prev;
+        if (!is_number(step)) PLAIN();
+        stackentry *end = step->prev;
+        if (!is_number(end)) PLAIN();
+        stackentry *start = end->prev;
+        if (!is_number(start)) PLAIN();
+        double value = *v + step->value, st = step->value, e = end->value, s0 = start->value;
+        *v = value;
+        bool inside = (value <= e && value >= s0 && st >= 0) || (value <= s0 && value >= e && st <= 0);
+        stackhead = start;
+        cmd = inside ? cmd->after->next : cmd->after;
+        DISPATCH();
+    }
+    enter_sub: {
+        /* One argument of each parameter's type above the marker: the new
+         * scope gets numparams and the parameters, as the commands would
+         * make them, and the arguments and the marker leave the stack. */
+        command *first = cmd->with;
+        stackentry *e = stackhead->prev;
+        int count = 0;
+        for (command *r = first; r->args != SE_FREE; r = r->next->next->next) {
+            if (e == stackroot || e->type != r->args) PLAIN();
+            e = e->prev;
+            count++;
+        }
+        if (e == stackroot || e->type != SE_FREE) PLAIN();
+        pushsymlist();
+        clear_refs(cmd->next);
+        command **refs = (command **)cmd->pointer;
+        symbol *numparams = create_local(cmd->next->next->name, SYM_NUMBER);
+        numparams->value = count;
+        for (; *refs; refs++) (*refs)->symbol = &numparams->value;
+        for (command *r = first; r->args != SE_FREE; r = r->next->next->next) {
+            symbol *s = create_local(r->next->name, r->next->args);
+            void *slot = r->args == SE_NUMBER ? (void *)&s->value : (void *)&s->pointer;
+            for (refs++; *refs; refs++) (*refs)->symbol = slot;
+            stackentry *arg = stackhead->prev;
+            stackhead = arg;
+            if (r->args == SE_NUMBER) {
+                s->value = arg->value;
+            } else {
+                char *text = (char *)arg->pointer;
+                arg->pointer = nullptr;
+                s->pointer = text ? text : my_strdup("");
+            }
+        }
+        stackhead = stackhead->prev;
+        cmd = cmd->after;
+        DISPATCH();
+    }
+    leave_sub: {
+        /* A value of the declared kind on top of the return entry: the
+         * scope goes, and the run goes on after the call. */
+        command *retval = cmd->with;
+        stackentry *top = stackhead->prev;
+        if (retval->args != retval->tag || top == stackroot) PLAIN();
+        stackentry *ret = top->prev;
+        if (ret == stackroot || ret->type != SE_RETCALL) PLAIN();
+        clear_refs(cmd);
+        popsymlist();
+        relink_top_two();
+        stackhead = ret;
+        cmd = ((command *)ret->pointer)->next;
+        DISPATCH();
+    }
+
     executor:
         /* The handlers above leave only types that have an executor here. */
-        executors[type](cmd, app);
+        executors[cmd->type](cmd, app);
         current = current->next;
         goto next;
     passive:
         cmd = cmd->next;
-        goto quick;
+        DISPATCH();
     never:
+        if (cmd == cmdhead) goto finished;
         not_implemented(cmd);
         goto finished;
     loop:
-        switch (type) {
+        switch (cmd->type) {
         case cEND:
             endreason = 3;
             goto next;
@@ -406,6 +717,9 @@ void run_it(void *app) {
         }
         current = current->next;
         goto next;
+#undef DISPATCH
+#undef PLAIN
+#undef OPERAND
     }
 finished:
     program_state = STATE_FINISHED;
@@ -439,8 +753,10 @@ void x_compile(command *, void *) {
     std::string text(e->pointer ? (const char *)e->pointer : "");
     open_string(text.c_str());
     /* A syntax error has already been reported and stops the run. */
+    command *first = cmdhead;
     yyparse();
     add_command(cEND, nullptr);
+    fuse_commands(first);
 }
 
 void create_execute(int string_flag) {

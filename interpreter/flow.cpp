@@ -22,8 +22,6 @@
 command *labelroot = nullptr, *labelhead = nullptr;
 int labelcount = 0;
 
-/* Kind bits of search_label. */
-enum { FIND_SUB = 1, FIND_SUBLINK = 2, FIND_LABEL = 4, FIND_IGNORE_SUB = 8 };
 
 /* The first subroutine, sublink and label of each name, in chain order. */
 static std::unordered_map<std::string, command *> first_sub, first_sublink, first_label;
@@ -270,7 +268,7 @@ void x_jump(command *cmd, void *) {
         return;
     }
     cmd->jump = target;
-    cmd->type = type == cGOTO ? cQGOTO : type == cGOSUB ? cQGOSUB : cQCALL;
+    retype(cmd, type == cGOTO ? cQGOTO : type == cGOSUB ? cQGOSUB : cQCALL);
 
     /* Checked once, at resolution, and reported at the GOTO's own line. */
     if (type == cGOTO) {
@@ -401,11 +399,11 @@ void function_or_array(command *cmd) {
     if (search_label(cmd->name, FIND_SUB | FIND_SUBLINK)) {
         cmd->pointer = cmd->name;
         cmd->name = nullptr;
-        cmd->type = cCALL;
+        retype(cmd, cCALL);
         if (debugging()) qerror(DEBUG, "converting FUNCTION_OR_ARRAY to FUNCTION");
     } else {
         cmd->tag = cmd->type == cFUNCTION_OR_ARRAY ? 0 : 2;
-        cmd->type = cDOARRAY;
+        retype(cmd, cDOARRAY);
         cmd->args = -1;
         if (debugging()) qerror(DEBUG, "converting FUNCTION_OR_ARRAY to ARRAY");
     }

@@ -388,7 +388,7 @@ void x_restore(command *cmd, void *) {
     }
     my_free(cmd->pointer);
     cmd->pointer = target;
-    cmd->type = cQRESTORE;
+    retype(cmd, cQRESTORE);
     if (lib) lib->datapointer = target;
 }
 

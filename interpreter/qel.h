@@ -84,7 +84,21 @@ struct command {
     int line = 0;
     libfile *lib = nullptr;
     int switch_id = 0;
+    /* How the loop runs the command: by its type, or (once fuse_commands
+     * has looked at it) as the first of a short run of commands done in one
+     * step, which then continues at `after`; `with` is such a run's second
+     * operand. */
+    unsigned short op = 0;
+    command *after = nullptr;
+    command *with = nullptr;
 };
+
+/* Changes what a command is at run time (the quick forms of jumps, calls
+ * and array accesses); the loop then runs it by its new type. */
+inline void retype(command *cmd, int type) {
+    cmd->type = type;
+    cmd->op = (unsigned short)type;
+}
 
 /* One cell of the value stack; cells are reused, never freed. */
 struct stackentry {
@@ -220,6 +234,9 @@ typedef void (*executor_fn)(command *cmd, void *app);
 
 command *add_command(int type, const char *name);
 void run_it(void *app);
+/* Marks the runs of commands from `first` to the end of the list that the
+ * loop can do in one step (fuse.cpp); what they do stays the same. */
+void fuse_commands(command *first);
 void init_commands(void);
 void create_execute(int string_flag);
 void create_docu(char *text);
@@ -310,6 +327,13 @@ symbol *create_symbol(int type, const char *name);
 void link_symbols(symbol *from, symbol *to);
 void pushsymlist(void);
 void popsymlist(void);
+/* What CLEARREFS does, for the loop's own way into and out of a
+ * subroutine: the commands of the subroutine's chain forget the symbols
+ * they resolved. */
+void clear_refs(command *cmd);
+/* A new symbol of the innermost scope, for a name that is interned and
+ * not defined there yet. */
+symbol *create_local(const char *name, int type);
 void freesym(symbol *s);
 void dump_sym(void);
 void create_makelocal(const char *name, int type);
@@ -369,6 +393,8 @@ void pushgoto(void);
 void popgoto(void);
 void storelabel(void);
 void matchgoto(void);
+/* Kind bits of search_label. */
+enum { FIND_SUB = 1, FIND_SUBLINK = 2, FIND_LABEL = 4, FIND_IGNORE_SUB = 8 };
 command *search_label(const char *name, int kinds);
 void reshufflestack(stackentry *ret);
 void dump_sub(int trace_only);

@@ -310,7 +310,7 @@ void x_mybreak(command *cmd, void *) {
         qerror(FATAL, "break has left program");
         return;
     }
-    cmd->type = cQGOTO;
+    retype(cmd, cQGOTO);
     cmd->jump = c;
     if (debugging()) qerror(DEBUG, "converting cBREAK to cQGOTO");
     current = c;
@@ -341,7 +341,7 @@ void x_mycontinue(command *cmd, void *) {
          * first: their entries are removed every time it runs.  Commands
          * are never freed, and neither is this. */
         if (left.empty())
-            cmd->type = cQGOTO;
+            retype(cmd, cQGOTO);
         else
             cmd->pointer = new std::vector<int>(left);
     }

@@ -190,9 +190,11 @@ void popsymlist(void) {
     symlist *scope = symhead;
     if (!scope || scope == symroot) return;
     int count = 0;
+    const bool quiet = infolevel < DEBUG;
     for (symbol *s = scope->first; s;) {
         symbol *next = s->next;
-        freesym(s);
+        /* Plain numbers leave nothing behind. */
+        if (!quiet || s->link || s->type != SYM_NUMBER) freesym(s);
         s->next = free_symbols;
         free_symbols = s;
         count++;
@@ -210,6 +212,10 @@ void popsymlist(void) {
 void x_pushsymlist(command *, void *) { pushsymlist(); }
 void x_popsymlist(command *, void *) { popsymlist(); }
 
+void clear_refs(command *cmd) {
+    for (command *c = cmd->next_named; c; c = c->next_named) c->symbol = nullptr;
+}
+
 void x_clearrefs(command *cmd, void *) {
     int count = 0;
     for (command *c = cmd->next_named; c; c = c->next_named) {
@@ -217,6 +223,30 @@ void x_clearrefs(command *cmd, void *) {
         count++;
     }
     if (infolevel >= DEBUG) qerrorf(DEBUG, "removed references from %d symbols", count);
+}
+
+symbol *create_local(const char *name, int type) {
+    symlist *scope = symhead;
+    if (scope->index || scope->count >= 16 || infolevel >= DEBUG) return create_here(scope, name, type);
+    /* The common case of create_here, for a small scope. */
+    symbol *s = free_symbols;
+    if (s)
+        free_symbols = s->next;
+    else
+        s = new symbol;
+    s->type = type;
+    s->link = nullptr;
+    s->next = nullptr;
+    s->name = (char *)name;
+    s->pointer = nullptr;
+    s->value = 0;
+    if (scope->last)
+        scope->last->next = s;
+    else
+        scope->first = s;
+    scope->last = s;
+    scope->count++;
+    return s;
 }
 
 void dump_sym(void) {

@@ -1,0 +1,247 @@
+/* fuse.cpp: finding the runs of commands that the loop does in one step
+ * (see fuse.h for what each step stands for). */
+#include "qel.h"
+#include "fuse.h"
+
+#include <algorithm>
+#include <vector>
+
+static bool real(const command *c) { return c && c != cmdhead; }
+
+static bool is_operand(const command *c) { return real(c) && (c->type == cPUSHDBL || c->type == cPUSHDBLSYM); }
+
+/* 0 to 3 for DBLADD, DBLMIN, DBLMUL, DBLDIV; -1 for anything else. */
+static int arith_index(const command *c) {
+    if (!real(c)) return -1;
+    switch (c->type) {
+    case cDBLADD: return 0;
+    case cDBLMIN: return 1;
+    case cDBLMUL: return 2;
+    case cDBLDIV: return 3;
+    default: return -1;
+    }
+}
+
+/* 0 to 5 for LT, GT, LE, GE, EQ, NE. */
+static int rel_index(const command *c) {
+    if (!real(c)) return -1;
+    switch (c->type) {
+    case cLT: return 0;
+    case cGT: return 1;
+    case cLE: return 2;
+    case cGE: return 3;
+    case cEQ: return 4;
+    case cNE: return 5;
+    default: return -1;
+    }
+}
+
+static bool is_type(const command *c, int type) { return real(c) && c->type == type; }
+
+/* A DECIDE that the grammar follows with its GOTO. */
+static bool is_decide(const command *c) { return is_type(c, cDECIDE) && real(c->next); }
+
+/* The ops of one operator, in the order fuse.h lists them. */
+static unsigned short arith_op(int index, int variant) {
+    return (unsigned short)(fFIRST + 1 + index * 5 + variant);
+}
+static unsigned short rel_op(int index, int variant) {
+    return (unsigned short)(fFIRST + 1 + 4 * 5 + index * 3 + variant);
+}
+
+static void set(command *c, unsigned short op, command *after, command *with = nullptr) {
+    c->op = op;
+    c->after = after;
+    c->with = with;
+}
+
+/* The commands of the sub (its chain of named commands, which starts at
+ * CLEARREFS) that read or write numparams and each parameter, one list per
+ * symbol in the order the step makes them, each list ended by a null: the
+ * step hands them the new symbols right away, which is what their first
+ * lookup in this activation would find. */
+static command **variable_refs(command *refs, command *numparam, command *first) {
+    std::vector<command *> found;
+    auto collect = [&](const char *name, bool number) {
+        for (command *c = refs->next_named; c; c = c->next_named) {
+            if (c->name != name) continue;
+            if (number ? (c->type == cPUSHDBLSYM || c->type == cPOPDBLSYM)
+                       : (c->type == cPUSHSTRSYM || c->type == cPOPSTRSYM))
+                found.push_back(c);
+        }
+        found.push_back(nullptr);
+    };
+    collect(numparam->name, true);
+    for (command *r = first; r->args != SE_FREE; r = r->next->next->next)
+        collect(r->next->name, r->args == SE_NUMBER);
+    command **list = new command *[found.size()];
+    std::copy(found.begin(), found.end(), list);
+    return list;
+}
+
+/* Whether a command may keep a resolved symbol in `symbol`, which
+ * CLEARREFS must then forget. */
+static bool caches_symbol(const command *c) {
+    switch (c->type) {
+    case cPUSHDBLSYM:
+    case cPOPDBLSYM:
+    case cPUSHSTRSYM:
+    case cPOPSTRSYM:
+    case cPUSHSTRPTR:
+    case cDOARRAY:
+    case cARRAYDIMENSION:
+    case cARRAYSIZE:
+        return true;
+    case cFUNCTION_OR_ARRAY:
+    case cSTRINGFUNCTION_OR_ARRAY:
+        /* It becomes a call, which caches nothing, when a subroutine of
+         * that name exists (subroutines are never taken away). */
+        return !search_label(c->name, FIND_SUB | FIND_SUBLINK);
+    default:
+        return false;
+    }
+}
+
+/* PUSHSYMLIST; CLEARREFS; NUMPARAM; then per number or string parameter
+ * REQUIRE, MAKELOCAL and POPDBLSYM or POPSTRSYM; then REQUIRE of the
+ * argument marker and POP.  Array parameters, and names that MAKELOCAL
+ * would report as defined twice, are left to the commands. */
+static bool fuse_enter_sub(command *c) {
+    command *refs = c->next;
+    if (!is_type(refs, cCLEARREFS)) return false;
+    command *numparam = refs->next;
+    if (!is_type(numparam, cNUMPARAM)) return false;
+    command *first = numparam->next;
+    command *r = first;
+    for (;;) {
+        if (!is_type(r, cREQUIRE)) return false;
+        if (r->args == SE_FREE) break;
+        command *local = r->next, *pop = real(local) ? local->next : nullptr;
+        if (!is_type(local, cMAKELOCAL) || !real(pop)) return false;
+        bool number = r->args == SE_NUMBER && local->args == SYM_NUMBER && pop->type == cPOPDBLSYM;
+        bool string = r->args == SE_STRING && local->args == SYM_STRING && pop->type == cPOPSTRSYM;
+        if (!(number || string) || !local->name || pop->name != local->name) return false;
+        if (local->name == numparam->name) return false;
+        for (command *q = first; q != r; q = q->next->next->next)
+            if (q->next->name == local->name && q->next->args == local->args) return false;
+        r = pop->next;
+    }
+    command *pop_marker = r->next;
+    if (!is_type(pop_marker, cPOP) || !real(pop_marker->next)) return false;
+    set(c, fENTER_SUB, pop_marker->next, first);
+    c->pointer = variable_refs(refs, numparam, first);
+    return true;
+}
+
+/* CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN: every way out of a sub. */
+static bool fuse_leave_sub(command *c) {
+    command *pop = c->next;
+    if (!is_type(pop, cPOPSYMLIST)) return false;
+    command *retval = pop->next;
+    if (!is_type(retval, cRETVAL)) return false;
+    command *ret = retval->next;
+    if (!is_type(ret, cRET_FROM_FUN)) return false;
+    set(c, fLEAVE_SUB, ret->next, retval);
+    return true;
+}
+
+/* The head of a FOR loop after its start, end and step were pushed. */
+static bool fuse_for_step(command *c) {
+    command *inc = c->next;
+    if (!is_type(inc, cFORINCREMENT)) return false;
+    command *store = inc->next;
+    if (!is_type(store, cPOPDBLSYM) || store->name != c->name) return false;
+    command *load = store->next;
+    if (!is_type(load, cPUSHDBLSYM) || load->name != c->name) return false;
+    command *check = load->next;
+    if (!is_type(check, cFORCHECK)) return false;
+    command *decide = check->next;
+    if (!is_decide(decide)) return false;
+    set(c, fFOR_STEP, decide->next, store);
+    return true;
+}
+
+/* A numeric array read as an expression writes it: DOARRAY, or the
+ * FUNCTION_OR_ARRAY that becomes one at its first run. */
+static bool is_element_read(const command *c, int indices) {
+    if (!real(c)) return false;
+    if (c->type == cFUNCTION_OR_ARRAY) return true;
+    return c->type == cDOARRAY && c->tag == READ_NUMBER && (c->args == indices || c->args < 0);
+}
+
+static void fuse_one(command *c) {
+    switch (c->type) {
+    case cPUSHSYMLIST:
+        fuse_enter_sub(c);
+        return;
+    case cCLEARREFS:
+        fuse_leave_sub(c);
+        return;
+    case cPUSHFREE: {
+        command *o1 = c->next;
+        if (!is_operand(o1)) return;
+        command *o2 = o1->next;
+        if (is_operand(o2) && is_element_read(o2->next, 2))
+            set(c, fELEMENT2, o2->next->next, o2);
+        else if (is_element_read(o2, 1))
+            set(c, fELEMENT1, o2->next, o1);
+        else
+            set(c, fMARK_OPERAND, o2, o1);
+        return;
+    }
+    default: break;
+    }
+
+    if (c->type == cPUSHDBLSYM && fuse_for_step(c)) return;
+
+    if (is_operand(c)) {
+        command *o2 = c->next;
+        if (is_operand(o2)) {
+            command *op = o2->next;
+            int a = arith_index(op), r = rel_index(op);
+            if (a >= 0 && is_type(op->next, cPOPDBLSYM)) {
+                set(c, arith_op(a, 4), op->next->next, o2);
+                return;
+            }
+            if (r >= 0 && is_decide(op->next)) {
+                set(c, rel_op(r, 2), op->next->next, o2);
+                return;
+            }
+            if (a >= 0) {
+                set(c, arith_op(a, 1), op->next, o2);
+                return;
+            }
+        }
+        int a = arith_index(o2), r = rel_index(o2);
+        if (a >= 0 && is_type(o2->next, cPOPDBLSYM)) {
+            set(c, arith_op(a, 3), o2->next->next);
+            return;
+        }
+        if (r >= 0 && is_decide(o2->next)) {
+            set(c, rel_op(r, 1), o2->next->next);
+            return;
+        }
+        if (a >= 0) {
+            set(c, arith_op(a, 0), o2->next);
+            return;
+        }
+        if (is_type(o2, cPOPDBLSYM)) set(c, fCOPY, o2->next);
+        return;
+    }
+
+    int a = arith_index(c), r = rel_index(c);
+    if (a >= 0 && is_type(c->next, cPOPDBLSYM))
+        set(c, arith_op(a, 2), c->next->next);
+    else if (r >= 0 && is_decide(c->next))
+        set(c, rel_op(r, 0), c->next->next);
+}
+
+void fuse_commands(command *first) {
+    for (command *c = first; real(c); c = c->next) {
+        c->op = (unsigned short)c->type;
+        if (c->type == cPUSHDBL) c->symbol = c->pointer;
+        /* CLEARREFS only needs to go through the commands that cache. */
+        while (c->next_named && !caches_symbol(c->next_named)) c->next_named = c->next_named->next_named;
+    }
+    for (command *c = first; real(c); c = c->next) fuse_one(c);
+}

@@ -1,0 +1,45 @@
+/* fuse.h: the steps that stand for a short run of commands.
+ *
+ * fuse_commands gives the first command of such a run one of these as its
+ * `op`; the loop (command.cpp) then does the whole run at once and goes on
+ * at the command's `after`.  Each step first checks everything the run
+ * could stumble on (an operand not resolved yet, a stack that is not what
+ * the run expects, a division by zero) and, when anything is unusual, runs
+ * the first command by its type instead, exactly as without fusing.  The
+ * commands of a run stay in the list as they were: a jump that lands in the
+ * middle of one runs them one by one.
+ *
+ * Operands are a number constant (PUSHDBL) or a numeric variable
+ * (PUSHDBLSYM); both keep the address of their value in `symbol`, the
+ * constant from the start and the variable once resolved. */
+#pragma once
+
+/* Arithmetic and comparisons, in the order of their command types. */
+#define FUSED_ARITH(X) X(ADD) X(MIN) X(MUL) X(DIV)
+#define FUSED_REL(X) X(LT) X(GT) X(LE) X(GE) X(EQ) X(NE)
+
+enum fused_op : unsigned short {
+    fFIRST = 217,
+/* fTOP_k    operand; k              the top entry k= the operand
+ * fPAIR_k   operand; operand; k     pushes the result
+ * fSTORE_k  k; POPDBLSYM            the result goes into the variable
+ * fTOP_STORE_k   operand; k; POPDBLSYM
+ * fPAIR_STORE_k  operand; operand; k; POPDBLSYM */
+#define FUSED_ARITH_OPS(k) fTOP_##k, fPAIR_##k, fSTORE_##k, fTOP_STORE_##k, fPAIR_STORE_##k,
+    FUSED_ARITH(FUSED_ARITH_OPS)
+#undef FUSED_ARITH_OPS
+/* fk_DECIDE       k; DECIDE                     compares the two top entries
+ * fTOP_k_DECIDE   operand; k; DECIDE            compares the top with the operand
+ * fPAIR_k_DECIDE  operand; operand; k; DECIDE */
+#define FUSED_REL_OPS(k) f##k##_DECIDE, fTOP_##k##_DECIDE, fPAIR_##k##_DECIDE,
+    FUSED_REL(FUSED_REL_OPS)
+#undef FUSED_REL_OPS
+    fCOPY,          /* operand; POPDBLSYM */
+    fMARK_OPERAND,  /* PUSHFREE; operand */
+    fELEMENT1,      /* PUSHFREE; operand; DOARRAY reading a number */
+    fELEMENT2,      /* PUSHFREE; operand; operand; DOARRAY reading a number */
+    fFOR_STEP,      /* PUSHDBLSYM v; FORINCREMENT; POPDBLSYM v; PUSHDBLSYM v; FORCHECK; DECIDE */
+    fENTER_SUB,     /* PUSHSYMLIST; CLEARREFS; NUMPARAM; the parameters; REQUIRE; POP */
+    fLEAVE_SUB,     /* CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN */
+    fLAST
+};
