@@ -91,6 +91,11 @@ command *add_command(int type, const char *name) {
     return cmd;
 }
 
+command *skip_passive(command *c) {
+    while (c && c != cmdhead && run_kind[c->type] == RUN_PASSIVE) c = c->next;
+    return c;
+}
+
 void not_implemented(command *cmd) {
     int type = cmd->type;
     const char *name = (type >= 0 && type < 217) ? explanation[type] : "???";
@@ -263,6 +268,7 @@ void run_it(void *app) {
             fused[fMARK_OPERAND] = &&mark_operand;
             fused[fELEMENT1] = &&element1;
             fused[fELEMENT2] = &&element2;
+            fused[fFOR_HEAD] = &&for_head;
             fused[fFOR_STEP] = &&for_step;
             fused[fENTER_SUB] = &&enter_sub;
             fused[fLEAVE_SUB] = &&leave_sub;
@@ -319,9 +325,17 @@ void run_it(void *app) {
             goto next;
         }
         goto executor;
-    qgoto:
-        cmd = cmd->jump->next;
+    qgoto: {
+        /* Lands on the first command after the label that does something. */
+        if (debugging) {
+            cmd = cmd->jump->next;
+            DISPATCH();
+        }
+        command *to = cmd->after;
+        if (__builtin_expect(!to, 0)) to = cmd->after = skip_passive(cmd->jump->next);
+        cmd = to;
         DISPATCH();
+    }
     require: {
         stackentry *top = stackhead->prev;
         if (top != stackroot && top->type == cmd->args) {
@@ -594,6 +608,21 @@ void run_it(void *app) {
         if (!(t0 >= 0 && t0 < ar->bounds[0] && t1 >= 0 && t1 < ar->bounds[1])) PLAIN();
         push_result(((const double *)ar->pointer)[(int)t0 + ar->bounds[0] * (int)t1]);
         cmd = cmd->after;
+        DISPATCH();
+    }
+    for_head: {
+        OPERAND(cmd, start);
+        OPERAND(cmd->with, end);
+        OPERAND(cmd->with->next, step);
+        push_result(*start);
+        push_result(*end);
+        push_result(*step);
+        /* SKIPONCE, and the GOTO it does not skip. */
+        command *skip = cmd->after;
+        command *following = skip->tag ? skip->next->next : skip->next;
+        skip->tag = 0;
+        if (following->type == cQGOTO && following->after) following = following->after;
+        cmd = following;
         DISPATCH();
     }
     for_step: {

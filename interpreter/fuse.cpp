@@ -193,6 +193,10 @@ static void fuse_one(command *c) {
     }
 
     if (c->type == cPUSHDBLSYM && fuse_for_step(c)) return;
+    if (is_operand(c) && is_operand(c->next) && is_operand(c->next->next) && is_type(c->next->next->next, cSKIPONCE)) {
+        set(c, fFOR_HEAD, c->next->next->next, c->next);
+        return;
+    }
 
     if (is_operand(c)) {
         command *o2 = c->next;

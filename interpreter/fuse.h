@@ -38,6 +38,7 @@ enum fused_op : unsigned short {
     fMARK_OPERAND,  /* PUSHFREE; operand */
     fELEMENT1,      /* PUSHFREE; operand; DOARRAY reading a number */
     fELEMENT2,      /* PUSHFREE; operand; operand; DOARRAY reading a number */
+    fFOR_HEAD,      /* operand; operand; operand; SKIPONCE: start, end and step of a FOR */
     fFOR_STEP,      /* PUSHDBLSYM v; FORINCREMENT; POPDBLSYM v; PUSHDBLSYM v; FORCHECK; DECIDE */
     fENTER_SUB,     /* PUSHSYMLIST; CLEARREFS; NUMPARAM; the parameters; REQUIRE; POP */
     fLEAVE_SUB,     /* CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN */

@@ -98,6 +98,7 @@ struct command {
 inline void retype(command *cmd, int type) {
     cmd->type = type;
     cmd->op = (unsigned short)type;
+    cmd->after = nullptr;
 }
 
 /* One cell of the value stack; cells are reused, never freed. */
@@ -243,6 +244,8 @@ void create_docu(char *text);
 void create_docu_array(void);
 /* Reports "Command %s (%d, right before '%s') not implemented" for cmd. */
 void not_implemented(command *cmd);
+/* The first command from c on that does something when run. */
+command *skip_passive(command *c);
 
 /* Every executor, named x_<executor> after commands.def. */
 #define CMD(num, name, debug, exec) void x_##exec(command *cmd, void *app);
