@@ -270,6 +270,9 @@ void run_it(void *app) {
             fused[fELEMENT2] = &&element2;
             fused[fFOR_HEAD] = &&for_head;
             fused[fFOR_STEP] = &&for_step;
+            fused[fLEND_TEXT] = &&lend_text;
+            fused[fAPPEND_START] = &&append_start;
+            fused[fAPPEND_END] = &&append_end;
             fused[fENTER_SUB] = &&enter_sub;
             fused[fLEAVE_SUB] = &&leave_sub;
         }
@@ -642,6 +645,34 @@ void run_it(void *app) {
         bool inside = (value <= e && value >= s0 && st >= 0) || (value <= s0 && value >= e && st <= 0);
         stackhead = start;
         cmd = inside ? cmd->after->next : cmd->after;
+        DISPATCH();
+    }
+    lend_text:
+    append_start: {
+        /* v itself stays where it is: the entry only says where. */
+        char **slot = (char **)cmd->symbol;
+        if (!slot) PLAIN();
+        stackentry *e = push();
+        e->type = SE_STRING;
+        e->pointer = nullptr;
+        e->slot = slot;
+        cmd = cmd->after;
+        DISPATCH();
+    }
+    append_end: {
+        stackentry *right = stackhead->prev;
+        if (right == stackroot || right->type != SE_STRING) PLAIN();
+        stackentry *left = right->prev;
+        if (left == stackroot || left->type != SE_STRING || left->pointer || !left->slot) PLAIN();
+        char **slot = left->slot;
+        const char *tail = right->pointer ? (const char *)right->pointer : "";
+        size_t la = *slot ? strlen(*slot) : 0, lb = strlen(tail);
+        char *joined = (char *)realloc(*slot, la + lb + 1 + 4);
+        if (!joined) joined = (char *)my_malloc(la + lb + 1); /* reports and stops */
+        memcpy(joined + la, tail, lb + 1);
+        *slot = joined;
+        stackhead = left;
+        cmd = cmd->after;
         DISPATCH();
     }
     enter_sub: {

@@ -195,6 +195,20 @@ static double other2dec(const char *text, int base) {
 
 /* VAL: a floating-point number after leading blanks, the rest ignored. */
 static double val(const char *text) {
+    /* A plain decimal whole number of up to 15 digits, the common case,
+     * is exactly what strtod would make of it; anything else (a point, an
+     * exponent, hex, inf, nan, more digits) is left to strtod. */
+    const char *p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) p++;
+    bool negative = *p == '-';
+    if (*p == '+' || *p == '-') p++;
+    const char *digits = p;
+    long long whole = 0;
+    while (*p >= '0' && *p <= '9' && p - digits < 16) whole = whole * 10 + (*p++ - '0');
+    long count = p - digits;
+    if (count > 0 && count <= 15 && !(*p >= '0' && *p <= '9') && *p != '.' && *p != 'e' && *p != 'E' &&
+        *p != 'x' && *p != 'X')
+        return negative ? -(double)whole : (double)whole;
     char *end = nullptr;
     double d = strtod_l(text, &end, c_locale());
     return end == text ? 0 : d;
@@ -493,12 +507,13 @@ static char *str_with_format(double x, const char *format, const char *pair) {
  * that pushing the result cannot release it. */
 struct argument {
     bool is_text = false;
-    char *text = nullptr;
+    char *text = nullptr;        /* the entry's own copy, freed here */
+    const char *view = nullptr;  /* or a variable's text, lent for the call */
     double value = 0;
     ~argument() {
         if (text) my_free(text);
     }
-    const char *s() const { return text ? text : ""; }
+    const char *s() const { return text ? text : view ? view : ""; }
 };
 
 static int arity_of(int code) {
@@ -510,6 +525,8 @@ static int arity_of(int code) {
     default: return -1;
     }
 }
+
+int function_arity(int code) { return arity_of(code); }
 
 void x_function(command *cmd, void *app) {
     int code = cmd->args;
@@ -523,8 +540,13 @@ void x_function(command *cmd, void *app) {
         stackentry *e = pop(SE_STRING_OR_NUMBER);
         if (e->type == SE_STRING) {
             a[i].is_text = true;
-            a[i].text = (char *)e->pointer;
-            e->pointer = nullptr;
+            if (!e->pointer && e->slot) {
+                /* A variable lent as it is (see fuse.cpp): no copy. */
+                a[i].view = *e->slot;
+            } else {
+                a[i].text = (char *)e->pointer;
+                e->pointer = nullptr;
+            }
         } else {
             a[i].value = e->value;
         }

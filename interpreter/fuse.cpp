@@ -169,6 +169,76 @@ static bool is_element_read(const command *c, int indices) {
     return c->type == cDOARRAY && c->tag == READ_NUMBER && (c->args == indices || c->args < 0);
 }
 
+/* What a command that reads no variable it could change and jumps nowhere
+ * takes from the stack and puts there; false for any other command. */
+static bool pure_effect(const command *c, int *pops, int *pushes) {
+    *pushes = 1;
+    switch (c->type) {
+    case cPUSHDBL:
+    case cPUSHDBLSYM:
+    case cPUSHSTR:
+    case cPUSHSTRSYM:
+        *pops = 0;
+        return true;
+    case cDBLADD:
+    case cDBLMIN:
+    case cDBLMUL:
+    case cDBLDIV:
+    case cDBLPOW:
+    case cLT:
+    case cGT:
+    case cLE:
+    case cGE:
+    case cEQ:
+    case cNE:
+    case cSTREQ:
+    case cSTRNE:
+    case cSTRLT:
+    case cSTRLE:
+    case cSTRGT:
+    case cSTRGE:
+    case cCONCAT:
+        *pops = 2;
+        return true;
+    case cFUNCTION:
+        *pops = function_arity(c->args);
+        return *pops >= 0;
+    default:
+        return false;
+    }
+}
+
+/* A string variable pushed for an expression made of built-in functions,
+ * operators, constants and variables only (nothing there can change it):
+ * - v = v + expression: the text of v is appended to in place instead of
+ *   being copied onto the stack and back;
+ * - a built-in function taking v as an argument (len, mid$, val, ...)
+ *   reads the text of v where it is, instead of a copy.
+ * Either way the entry pushed for v holds no text of its own, only where v
+ * keeps it, and goes to that CONCAT or FUNCTION and nowhere else. */
+static bool fuse_string_variable(command *c) {
+    int depth = 1; /* the entries from the one pushed for v up */
+    command *d = c->next;
+    for (int steps = 0; real(d) && steps < 64; steps++, d = d->next) {
+        if (d->type == cCONCAT && depth == 2) {
+            command *store = d->next;
+            if (!is_type(store, cPOPSTRSYM) || store->name != c->name) return false;
+            set(c, fAPPEND_START, c->next);
+            set(d, fAPPEND_END, store->next);
+            return true;
+        }
+        int pops, pushes;
+        if (!pure_effect(d, &pops, &pushes)) return false;
+        if (pops >= depth) {
+            if (d->type != cFUNCTION) return false;
+            set(c, fLEND_TEXT, c->next);
+            return true;
+        }
+        depth += pushes - pops;
+    }
+    return false;
+}
+
 static void fuse_one(command *c) {
     switch (c->type) {
     case cPUSHSYMLIST:
@@ -176,6 +246,9 @@ static void fuse_one(command *c) {
         return;
     case cCLEARREFS:
         fuse_leave_sub(c);
+        return;
+    case cPUSHSTRSYM:
+        fuse_string_variable(c);
         return;
     case cPUSHFREE: {
         command *o1 = c->next;

@@ -40,6 +40,9 @@ enum fused_op : unsigned short {
     fELEMENT2,      /* PUSHFREE; operand; operand; DOARRAY reading a number */
     fFOR_HEAD,      /* operand; operand; operand; SKIPONCE: start, end and step of a FOR */
     fFOR_STEP,      /* PUSHDBLSYM v; FORINCREMENT; POPDBLSYM v; PUSHDBLSYM v; FORCHECK; DECIDE */
+    fLEND_TEXT,     /* PUSHSTRSYM v, whose text a built-in function only reads */
+    fAPPEND_START,  /* PUSHSTRSYM v, where the text of v is only appended to (below) */
+    fAPPEND_END,    /* CONCAT; POPSTRSYM v, ending v = v + an expression */
     fENTER_SUB,     /* PUSHSYMLIST; CLEARREFS; NUMPARAM; the parameters; REQUIRE; POP */
     fLEAVE_SUB,     /* CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN */
     fLAST

@@ -480,6 +480,9 @@ inline bool quick_numeric_element(command *cmd) {
 /* Built-in functions, peek, poke, data, operators (function.cpp)      */
 
 command *create_function(int code);
+/* How many arguments the built-in function of a FUNCTION command takes;
+ * -1 for a code that has none. */
+int function_arity(int code);
 command *create_changestring(int code);
 command *create_dblrelop(char c);
 command *create_strrelop(char c);
