@@ -266,9 +266,13 @@ void run_it(void *app) {
 #undef FUSED_REL_TABLE
             fused[fCOPY] = &&copy;
             fused[fMARK_OPERAND] = &&mark_operand;
+            fused[fMARK_OPERANDS] = &&mark_operands;
+            fused[fSTORE_ELEMENT1] = &&store_element1;
+            fused[fSTORE_ELEMENT2] = &&store_element2;
             fused[fELEMENT1] = &&element1;
             fused[fELEMENT2] = &&element2;
             fused[fFOR_HEAD] = &&for_head;
+            fused[fFOR_HEAD2] = &&for_head2;
             fused[fFOR_STEP] = &&for_step;
             fused[fLEND_TEXT] = &&lend_text;
             fused[fAPPEND_START] = &&append_start;
@@ -282,12 +286,10 @@ void run_it(void *app) {
         command *cmd;
 
 /* Runs cmd.  A fused step that does not apply this time runs its first
- * command by its type, and the rest follow one by one. */
-#define DISPATCH()                                                           \
-    do {                                                                     \
-        current = cmd;                                                       \
-        goto *ops[cmd->op];                                                  \
-    } while (0)
+ * command by its type, and the rest follow one by one.  `current` follows
+ * only where something may look at it: before an executor or anything
+ * else that may report an error or jump. */
+#define DISPATCH() goto *ops[cmd->op]
 #define PLAIN() goto *plain[cmd->type]
 /* The value of an operand, once it has one. */
 #define OPERAND(c, var)                                                      \
@@ -300,6 +302,7 @@ void run_it(void *app) {
         DISPATCH();
 
     trace:
+        current = cmd;
         if (cmd == cmdhead) goto finished;
         std_diag("executing", cmd->type, cmd->name);
         goto *plain[(unsigned)cmd->type < 217 ? cmd->type : 216];
@@ -322,6 +325,7 @@ void run_it(void *app) {
         goto executor;
     popdblsym:
         if (cmd->symbol) {
+            current = cmd;
             stackentry *e = pop(SE_NUMBER);
             *(double *)cmd->symbol = e->value;
             current = cmd->next;
@@ -366,6 +370,7 @@ void run_it(void *app) {
         DISPATCH();
     }
     decide:
+        current = cmd;
         if (pop(SE_NUMBER)->value != 0) current = cmd->next;
         current = current->next;
         goto next;
@@ -387,6 +392,7 @@ void run_it(void *app) {
         cmd = cmd->next;
         DISPATCH();
     pop_any:
+        current = cmd;
         pop(SE_ANY);
         current = cmd->next;
         goto next;
@@ -444,6 +450,7 @@ void run_it(void *app) {
             arg->next = stackhead;
             stackhead->prev = arg;
         } else {
+            current = cmd;
             reshufflestack(ret);
             current = endreason ? cmd->next : cmd->jump->next;
             goto next;
@@ -576,6 +583,46 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
+    mark_operands: {
+        OPERAND(cmd->next, o1);
+        OPERAND(cmd->with, o2);
+        push()->type = SE_FREE;
+        push_result(*o1);
+        push_result(*o2);
+        cmd = cmd->after;
+        DISPATCH();
+    }
+    store_element1: {
+        /* What quick_numeric_element does for an assignment, index and
+         * value taken from the operands. */
+        OPERAND(cmd->next, index);
+        OPERAND(cmd->with, value);
+        command *array = cmd->after->prev;
+        symbol *sym = (symbol *)array->symbol;
+        if (!sym || array->args != 1) PLAIN();
+        arraydesc *ar = (arraydesc *)sym->pointer;
+        if (ar->dimension != 1 || ar->kind != 'd') PLAIN();
+        double t = *index;
+        if (!index_in_range(t, ar->bounds[0])) PLAIN();
+        ((double *)ar->pointer)[(int)t] = *value;
+        cmd = cmd->after;
+        DISPATCH();
+    }
+    store_element2: {
+        OPERAND(cmd->next, o1);
+        OPERAND(cmd->with, o2);
+        OPERAND(cmd->with->next, value);
+        command *array = cmd->after->prev;
+        symbol *sym = (symbol *)array->symbol;
+        if (!sym || array->args != 2) PLAIN();
+        arraydesc *ar = (arraydesc *)sym->pointer;
+        if (ar->dimension != 2 || ar->kind != 'd') PLAIN();
+        double t0 = *o2, t1 = *o1;
+        if (!index_in_range(t0, ar->bounds[0]) || !index_in_range(t1, ar->bounds[1])) PLAIN();
+        ((double *)ar->pointer)[(int)t0 + ar->bounds[0] * (int)t1] = *value;
+        cmd = cmd->after;
+        DISPATCH();
+    }
     element1: {
         /* What quick_numeric_element does, with the index taken from the
          * operand instead of the stack. */
@@ -589,8 +636,8 @@ void run_it(void *app) {
         }
         arraydesc *ar = (arraydesc *)sym->pointer;
         if (ar->dimension != 1 || ar->kind != 'd') PLAIN();
-        double t = std::trunc(*o);
-        if (!(t >= 0 && t < ar->bounds[0])) PLAIN();
+        double t = *o;
+        if (!index_in_range(t, ar->bounds[0])) PLAIN();
         push_result(((const double *)ar->pointer)[(int)t]);
         cmd = cmd->after;
         DISPATCH();
@@ -607,8 +654,8 @@ void run_it(void *app) {
         arraydesc *ar = (arraydesc *)sym->pointer;
         if (ar->dimension != 2 || ar->kind != 'd') PLAIN();
         /* The last index comes first in `bounds` order. */
-        double t0 = std::trunc(*o2), t1 = std::trunc(*o1);
-        if (!(t0 >= 0 && t0 < ar->bounds[0] && t1 >= 0 && t1 < ar->bounds[1])) PLAIN();
+        double t0 = *o2, t1 = *o1;
+        if (!index_in_range(t0, ar->bounds[0]) || !index_in_range(t1, ar->bounds[1])) PLAIN();
         push_result(((const double *)ar->pointer)[(int)t0 + ar->bounds[0] * (int)t1]);
         cmd = cmd->after;
         DISPATCH();
@@ -621,6 +668,18 @@ void run_it(void *app) {
         push_result(*end);
         push_result(*step);
         /* SKIPONCE, and the GOTO it does not skip. */
+        command *skip = cmd->after;
+        command *following = skip->tag ? skip->next->next : skip->next;
+        skip->tag = 0;
+        if (following->type == cQGOTO && following->after) following = following->after;
+        cmd = following;
+        DISPATCH();
+    }
+    for_head2: {
+        OPERAND(cmd, end);
+        OPERAND(cmd->with, step);
+        push_result(*end);
+        push_result(*step);
         command *skip = cmd->after;
         command *following = skip->tag ? skip->next->next : skip->next;
         skip->tag = 0;
@@ -730,6 +789,7 @@ void run_it(void *app) {
 
     executor:
         /* The handlers above leave only types that have an executor here. */
+        current = cmd;
         executors[cmd->type](cmd, app);
         current = current->next;
         goto next;
@@ -737,10 +797,12 @@ void run_it(void *app) {
         cmd = cmd->next;
         DISPATCH();
     never:
+        current = cmd;
         if (cmd == cmdhead) goto finished;
         not_implemented(cmd);
         goto finished;
     loop:
+        current = cmd;
         switch (cmd->type) {
         case cEND:
             endreason = 3;

@@ -239,6 +239,12 @@ static bool fuse_string_variable(command *c) {
     return false;
 }
 
+/* An assignment of a number to an element with the given number of
+ * indices. */
+static bool is_element_store(const command *c, int indices) {
+    return real(c) && c->type == cDOARRAY && c->tag == ASSIGN_NUMBER && (c->args == indices || c->args < 0);
+}
+
 static void fuse_one(command *c) {
     switch (c->type) {
     case cPUSHSYMLIST:
@@ -254,12 +260,21 @@ static void fuse_one(command *c) {
         command *o1 = c->next;
         if (!is_operand(o1)) return;
         command *o2 = o1->next;
-        if (is_operand(o2) && is_element_read(o2->next, 2))
-            set(c, fELEMENT2, o2->next->next, o2);
-        else if (is_element_read(o2, 1))
+        if (is_operand(o2)) {
+            command *o3 = o2->next;
+            if (is_element_read(o3, 2))
+                set(c, fELEMENT2, o3->next, o2);
+            else if (is_element_store(o3, 1))
+                set(c, fSTORE_ELEMENT1, o3->next, o2);
+            else if (is_operand(o3) && is_element_store(o3->next, 2))
+                set(c, fSTORE_ELEMENT2, o3->next->next, o2);
+            else
+                set(c, fMARK_OPERANDS, o3, o2);
+        } else if (is_element_read(o2, 1)) {
             set(c, fELEMENT1, o2->next, o1);
-        else
+        } else {
             set(c, fMARK_OPERAND, o2, o1);
+        }
         return;
     }
     default: break;
@@ -268,6 +283,10 @@ static void fuse_one(command *c) {
     if (c->type == cPUSHDBLSYM && fuse_for_step(c)) return;
     if (is_operand(c) && is_operand(c->next) && is_operand(c->next->next) && is_type(c->next->next->next, cSKIPONCE)) {
         set(c, fFOR_HEAD, c->next->next->next, c->next);
+        return;
+    }
+    if (is_operand(c) && is_operand(c->next) && is_type(c->next->next, cSKIPONCE)) {
+        set(c, fFOR_HEAD2, c->next->next, c->next);
         return;
     }
 

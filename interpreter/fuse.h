@@ -36,9 +36,13 @@ enum fused_op : unsigned short {
 #undef FUSED_REL_OPS
     fCOPY,          /* operand; POPDBLSYM */
     fMARK_OPERAND,  /* PUSHFREE; operand */
+    fMARK_OPERANDS, /* PUSHFREE; operand; operand */
     fELEMENT1,      /* PUSHFREE; operand; DOARRAY reading a number */
     fELEMENT2,      /* PUSHFREE; operand; operand; DOARRAY reading a number */
+    fSTORE_ELEMENT1, /* PUSHFREE; operand; operand; DOARRAY assigning a number */
+    fSTORE_ELEMENT2, /* PUSHFREE; operand; operand; operand; DOARRAY assigning a number */
     fFOR_HEAD,      /* operand; operand; operand; SKIPONCE: start, end and step of a FOR */
+    fFOR_HEAD2,     /* operand; operand; SKIPONCE: end and step, after a start worked out */
     fFOR_STEP,      /* PUSHDBLSYM v; FORINCREMENT; POPDBLSYM v; PUSHDBLSYM v; FORCHECK; DECIDE */
     fLEND_TEXT,     /* PUSHSTRSYM v, whose text a built-in function only reads */
     fAPPEND_START,  /* PUSHSTRSYM v, where the text of v is only appended to (below) */

@@ -435,6 +435,10 @@ enum { READ_NUMBER = 0, ASSIGN_NUMBER = 1, READ_STRING = 2, ASSIGN_STRING = 3, L
  * element of a numeric array with one or two indices, all in range, its
  * symbol found already, done in place on the stack.  Answers false, having
  * changed nothing, for anything else (x_doarray does that). */
+/* Whether an index value truncates to 0 .. bound - 1: the same as
+ * trunc(d) >= 0 && trunc(d) < bound for a whole bound, NaN failing. */
+inline bool index_in_range(double d, int bound) { return d > -1.0 && d < (double)bound; }
+
 inline bool quick_numeric_element(command *cmd) {
     int access = cmd->tag;
     symbol *sym = (symbol *)cmd->symbol;
@@ -453,8 +457,8 @@ inline bool quick_numeric_element(command *cmd) {
     int index[2];
     for (int i = 0; i < n; i++) {
         if (e == stackroot || e->type != SE_NUMBER) return false;
-        double t = std::trunc(e->value);
-        if (!(t >= 0 && t < ar->bounds[i])) return false;
+        double t = e->value;
+        if (!index_in_range(t, ar->bounds[i])) return false;
         index[i] = (int)t;
         e = e->prev;
     }
