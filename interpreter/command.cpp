@@ -747,14 +747,29 @@ void run_it(void *app) {
             count++;
         }
         if (e == stackroot || e->type != SE_FREE) PLAIN();
-        pushsymlist();
-        clear_refs(cmd->next);
-        command **refs = (command **)cmd->pointer;
-        symbol *numparams = create_local(cmd->next->next->name, SYM_NUMBER);
-        numparams->value = count;
-        for (; *refs; refs++) (*refs)->symbol = &numparams->value;
+        sub_frame *frame = (sub_frame *)cmd->pointer;
+        for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
+        /* A scope kept from an earlier activation holds the same symbols
+         * in the same order; else they are made as the commands would. */
+        symlist *scope = frame->spare;
+        symbol *s;
+        if (scope) {
+            frame->spare = scope->next;
+            scope->next = nullptr;
+            scope->prev = symhead;
+            symhead->next = scope;
+            symhead = scope;
+            s = scope->first;
+        } else {
+            pushsymlist();
+            symhead->owner = frame;
+            s = create_local(cmd->next->next->name, SYM_NUMBER);
+        }
+        s->value = count;
+        command **refs = frame->users;
+        for (; *refs; refs++) (*refs)->symbol = &s->value;
         for (command *r = first; r->args != SE_FREE; r = r->next->next->next) {
-            symbol *s = create_local(r->next->name, r->next->args);
+            s = scope ? s->next : create_local(r->next->name, r->next->args);
             void *slot = r->args == SE_NUMBER ? (void *)&s->value : (void *)&s->pointer;
             for (refs++; *refs; refs++) (*refs)->symbol = slot;
             stackentry *arg = stackhead->prev;
@@ -779,11 +794,46 @@ void run_it(void *app) {
         if (retval->args != retval->tag || top == stackroot) PLAIN();
         stackentry *ret = top->prev;
         if (ret == stackroot || ret->type != SE_RETCALL) PLAIN();
-        clear_refs(cmd);
-        popsymlist();
+        sub_frame *frame = (sub_frame *)cmd->pointer;
+        if (frame) {
+            for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
+            /* Back in an activation of the same subroutine, its commands
+             * find its own numparams and parameters again, which is what
+             * their next lookup would give; anywhere else they forget. */
+            symlist *caller = symhead->prev;
+            command **refs = frame->users;
+            symbol *s = caller && caller->owner == frame ? caller->first : nullptr;
+            for (int i = 0; i < frame->symbols; i++) {
+                void *slot = nullptr;
+                if (s) {
+                    slot = s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
+                    s = s->next;
+                }
+                for (; *refs; refs++) (*refs)->symbol = slot;
+                refs++;
+            }
+        } else {
+            clear_refs(cmd);
+        }
+        symlist *scope = symhead;
+        if (frame && scope->owner == frame && scope->count == frame->symbols && !scope->index) {
+            /* Only what the way in made: kept whole for the next activation. */
+            for (symbol *s = scope->first; s; s = s->next)
+                if (s->type == SYM_STRING) {
+                    my_free(s->pointer);
+                    s->pointer = nullptr;
+                }
+            symhead = scope->prev;
+            symhead->next = nullptr;
+            scope->next = frame->spare;
+            frame->spare = scope;
+        } else {
+            popsymlist();
+        }
         relink_top_two();
         stackhead = ret;
         cmd = ((command *)ret->pointer)->next;
+        ret->pointer = nullptr;
         DISPATCH();
     }
 

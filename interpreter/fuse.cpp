@@ -55,28 +55,49 @@ static void set(command *c, unsigned short op, command *after, command *with = n
     c->with = with;
 }
 
+static bool caches_symbol(const command *c);
+
+static command **null_ended(const std::vector<command *> &list) {
+    command **copy = new command *[list.size()];
+    std::copy(list.begin(), list.end(), copy);
+    return copy;
+}
+
 /* The commands of the sub (its chain of named commands, which starts at
- * CLEARREFS) that read or write numparams and each parameter, one list per
- * symbol in the order the step makes them, each list ended by a null: the
- * step hands them the new symbols right away, which is what their first
- * lookup in this activation would find. */
-static command **variable_refs(command *refs, command *numparam, command *first) {
-    std::vector<command *> found;
+ * CLEARREFS) that read or write numparams and each parameter: the step
+ * hands them the new symbols right away, which is what their first lookup
+ * in this activation would find.  The rest of the chain is cleared as
+ * CLEARREFS would. */
+static sub_frame *make_frame(command *refs, command *numparam, command *first) {
+    std::vector<command *> users, others;
+    /* The POPDBLSYM or POPSTRSYM of each parameter runs only on the
+     * commands' own way in, right after CLEARREFS: neither list needs it. */
+    std::vector<const command *> taken;
+    for (command *r = first; r->args != SE_FREE; r = r->next->next->next) taken.push_back(r->next->next);
     auto collect = [&](const char *name, bool number) {
         for (command *c = refs->next_named; c; c = c->next_named) {
-            if (c->name != name) continue;
+            if (c->name != name || std::find(taken.begin(), taken.end(), c) != taken.end()) continue;
             if (number ? (c->type == cPUSHDBLSYM || c->type == cPOPDBLSYM)
-                       : (c->type == cPUSHSTRSYM || c->type == cPOPSTRSYM))
-                found.push_back(c);
+                       : (c->type == cPUSHSTRSYM || c->type == cPOPSTRSYM)) {
+                users.push_back(c);
+                taken.push_back(c);
+            }
         }
-        found.push_back(nullptr);
+        users.push_back(nullptr);
     };
+    sub_frame *frame = new sub_frame;
+    frame->symbols = 1;
     collect(numparam->name, true);
-    for (command *r = first; r->args != SE_FREE; r = r->next->next->next)
+    for (command *r = first; r->args != SE_FREE; r = r->next->next->next) {
         collect(r->next->name, r->args == SE_NUMBER);
-    command **list = new command *[found.size()];
-    std::copy(found.begin(), found.end(), list);
-    return list;
+        frame->symbols++;
+    }
+    for (command *c = refs->next_named; c; c = c->next_named)
+        if (caches_symbol(c) && std::find(taken.begin(), taken.end(), c) == taken.end()) others.push_back(c);
+    others.push_back(nullptr);
+    frame->users = null_ended(users);
+    frame->others = null_ended(others);
+    return frame;
 }
 
 /* Whether a command may keep a resolved symbol in `symbol`, which
@@ -129,7 +150,7 @@ static bool fuse_enter_sub(command *c) {
     command *pop_marker = r->next;
     if (!is_type(pop_marker, cPOP) || !real(pop_marker->next)) return false;
     set(c, fENTER_SUB, pop_marker->next, first);
-    c->pointer = variable_refs(refs, numparam, first);
+    c->pointer = make_frame(refs, numparam, first);
     return true;
 }
 
@@ -142,6 +163,9 @@ static bool fuse_leave_sub(command *c) {
     command *ret = retval->next;
     if (!is_type(ret, cRET_FROM_FUN)) return false;
     set(c, fLEAVE_SUB, ret->next, retval);
+    /* The CLEARREFS on the way out leads back to the one on the way in. */
+    command *entry = c->next_named;
+    if (is_type(entry, cCLEARREFS) && entry->prev && entry->prev->op == fENTER_SUB) c->pointer = entry->prev->pointer;
     return true;
 }
 
@@ -336,8 +360,9 @@ void fuse_commands(command *first) {
     for (command *c = first; real(c); c = c->next) {
         c->op = (unsigned short)c->type;
         if (c->type == cPUSHDBL) c->symbol = c->pointer;
-        /* CLEARREFS only needs to go through the commands that cache. */
-        while (c->next_named && !caches_symbol(c->next_named)) c->next_named = c->next_named->next_named;
     }
     for (command *c = first; real(c); c = c->next) fuse_one(c);
+    /* CLEARREFS only needs to go through the commands that cache. */
+    for (command *c = first; real(c); c = c->next)
+        while (c->next_named && !caches_symbol(c->next_named)) c->next_named = c->next_named->next_named;
 }

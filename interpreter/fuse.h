@@ -51,3 +51,19 @@ enum fused_op : unsigned short {
     fLEAVE_SUB,     /* CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN */
     fLAST
 };
+
+/* What fENTER_SUB knows of its subroutine (kept in the PUSHSYMLIST's
+ * pointer, and in the pointer of each CLEARREFS on the way out). */
+struct sub_frame {
+    int symbols;        /* numparams and the parameters */
+    /* Per symbol, in the order they are made, the commands of the
+     * subroutine that read or write it, each list ended by a null. */
+    command **users;
+    /* The other commands of the subroutine that may cache a symbol,
+     * ended by a null. */
+    command **others;
+    /* Scopes of finished activations that held only numparams and the
+     * parameters, kept whole for the next ones (linked by `next`). */
+    symlist *spare = nullptr;
+};
+

@@ -138,6 +138,9 @@ struct symlist {
     symlist *prev = nullptr;     /* the older (outer) scope */
     symbol_index *index = nullptr;
     int count = 0;
+    /* The subroutine (its sub_frame, fuse.h) whose activation this is,
+     * when the loop's own way into subroutines made the scope; else none. */
+    const void *owner = nullptr;
 };
 
 /* One record per program or library file; never freed. */
@@ -335,8 +338,29 @@ void popsymlist(void);
  * they resolved. */
 void clear_refs(command *cmd);
 /* A new symbol of the innermost scope, for a name that is interned and
- * not defined there yet. */
-symbol *create_local(const char *name, int type);
+ * not defined there yet; the common case of a small scope is inline. */
+symbol *create_local_slow(const char *name, int type);
+extern symbol *spare_symbols;       /* released symbols, for reuse */
+inline symbol *create_local(const char *name, int type) {
+    symlist *scope = symhead;
+    symbol *s = spare_symbols;
+    if (__builtin_expect(!s || scope->index || scope->count >= 16 || infolevel >= DEBUG, 0))
+        return create_local_slow(name, type);
+    spare_symbols = s->next;
+    s->type = type;
+    s->link = nullptr;
+    s->next = nullptr;
+    s->name = (char *)name;
+    s->pointer = nullptr;
+    s->value = 0;
+    if (scope->last)
+        scope->last->next = s;
+    else
+        scope->first = s;
+    scope->last = s;
+    scope->count++;
+    return s;
+}
 void freesym(symbol *s);
 void dump_sym(void);
 void create_makelocal(const char *name, int type);

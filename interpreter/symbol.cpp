@@ -32,7 +32,7 @@ const char *intern_name(const char *name) {
 
 /* Symbols and scopes come and go with every subroutine call: keep the
  * released records for reuse. */
-static symbol *free_symbols = nullptr;
+symbol *spare_symbols = nullptr;
 static symlist *free_scopes = nullptr;
 
 /* A hash of a scope's symbols by type and name, so that a large global scope
@@ -46,9 +46,9 @@ static const char *array_suffix(int type) { return type == SYM_ARRAY ? "()" : ""
 
 /* A fresh symbol for a name that is interned already. */
 static symbol *new_symbol(int type, const char *interned) {
-    symbol *s = free_symbols;
+    symbol *s = spare_symbols;
     if (s) {
-        free_symbols = s->next;
+        spare_symbols = s->next;
         *s = symbol();
     } else {
         s = new symbol;
@@ -195,8 +195,8 @@ void popsymlist(void) {
         symbol *next = s->next;
         /* Plain numbers leave nothing behind. */
         if (!quiet || s->link || s->type != SYM_NUMBER) freesym(s);
-        s->next = free_symbols;
-        free_symbols = s;
+        s->next = spare_symbols;
+        spare_symbols = s;
         count++;
         s = next;
     }
@@ -225,29 +225,7 @@ void x_clearrefs(command *cmd, void *) {
     if (infolevel >= DEBUG) qerrorf(DEBUG, "removed references from %d symbols", count);
 }
 
-symbol *create_local(const char *name, int type) {
-    symlist *scope = symhead;
-    if (scope->index || scope->count >= 16 || infolevel >= DEBUG) return create_here(scope, name, type);
-    /* The common case of create_here, for a small scope. */
-    symbol *s = free_symbols;
-    if (s)
-        free_symbols = s->next;
-    else
-        s = new symbol;
-    s->type = type;
-    s->link = nullptr;
-    s->next = nullptr;
-    s->name = (char *)name;
-    s->pointer = nullptr;
-    s->value = 0;
-    if (scope->last)
-        scope->last->next = s;
-    else
-        scope->first = s;
-    scope->last = s;
-    scope->count++;
-    return s;
-}
+symbol *create_local_slow(const char *name, int type) { return create_here(symhead, name, type); }
 
 void dump_sym(void) {
     qerror(DUMP, "head of symbol stack");
