@@ -13,6 +13,8 @@
 // bridge_post for calls that answer nothing, bridge_call for those that
 // answer. bridge_call_started answers `fallback` without starting the GUI when
 // it does not run yet: then no window can exist, so every lookup would fail.
+// Its fallbacks are the answers of qi.h's polling rows, which the executable
+// gives itself while the GUI module is not even loaded.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The bridge functions of the program entry, windows, containers and events.
+// The bridge functions of windows, containers and events.
 #include <cfloat>
 #include <cmath>
 
@@ -14,15 +14,7 @@ float bridge_coordinate(double value) {
     return float(value);
 }
 
-// Program entry and end: no GUI needed.
-
-const char *qi_GetApplicationDirectory(void *app) {
-    return qel_interface(app)->GetApplicationDirectory();
-}
-
-void qi_exit(int code, void *app) {
-    qel_interface(app)->KillThread(code);
-}
+// The program entry and end are answered by the executable (QelProcess.cpp).
 
 // Windows and containers.
 

@@ -1,6 +1,6 @@
-// The application object: owns every window and view of the program, starts
-// the interpreter thread and carries the exit status to the end of the
-// process.
+// The application object: owns every window and view of the program and
+// carries the exit status to the end of the process. The GUI module makes it
+// when it is opened (GuiModule.h); the interpreter thread runs already.
 //
 // The interpreter holds it as an opaque pointer and reaches it only through
 // the qi_ bridge (qi.h). Its methods run on the GUI thread, one bridge call
@@ -26,11 +26,6 @@ class QelWindow;
 
 class QelInterface : public BApplication {
 public:
-    // Sets up the object and starts the interpreter thread "QelInterpreter"
-    // with argc, argv and itself; ends the process with status 1 when the
-    // thread cannot be started.
-    QelInterface(int argc, char **argv, const char *signature);
-    // The same without an interpreter thread, for tests.
     explicit QelInterface(const char *signature);
     ~QelInterface() override;
 
@@ -39,9 +34,6 @@ public:
     // Program entry and end.
     const char *GetApplicationDirectory() const { return applicationDirectory.c_str(); }
     int32 GetErrorCode() const { return exitStatus; }
-    // The end of the BASIC program: keeps the code as the exit status and ends
-    // the process (interpreter thread).
-    [[noreturn]] void KillThread(int32 code);
 
     // Windows and containers.
     QelWindow *OpenWindow(BRect frame, const char *id, const char *title);
@@ -177,7 +169,6 @@ public:
     std::string keyboardMessageBuffer;
     std::string messageBuffer;
     std::string textControlBuffer;
-    thread_id interpreterThread = -1;
     int32 exitStatus = 0;
     bool drawStroke = false;
     std::array<uint8, 8> drawPattern{};  // all zeros: solid low colour
@@ -187,7 +178,6 @@ private:
     void setUp();
     // Registers the controls' event entries and test-agent actions.
     void setUpControls();
-    void startInterpreter(int argc, char **argv);
 };
 
 // Case-insensitive search of an option text for a word, as every option of

@@ -1,6 +1,6 @@
-// The process entry: chooses the application signature, makes the
-// application object (which starts the interpreter thread) and runs the
-// message loop on the main thread until the process ends.
+// The process entry: chooses the application signature, starts the
+// interpreter thread and leaves the main thread to the GUI, which it serves
+// from the first call that needs it until the process ends (GuiModule.h).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,7 +11,12 @@
 #include <cstring>
 #include <string>
 
-#include "QelInterface.h"
+#include "GuiModuleHost.h"
+#include "QelProcess.h"
+#include "Thread.h"
+#include "qi.h"
+
+int mmain(int argc, char **argv, void *app);  // the interpreter's main routine
 
 namespace {
 
@@ -52,6 +57,25 @@ ssize_t readStart(const char *path, char *buffer, size_t size) {
     }
     close(file);
     return ssize_t(total);
+}
+
+// What the interpreter passes the bridge as the application object: the
+// bridge functions of the executable hand the module's own object on.
+char applicationToken;
+
+struct InterpreterStart {
+    int argc;
+    char **argv;
+};
+
+// The body of the interpreter thread. The interpreter's run ends in qi_exit,
+// which ends the process; should mmain ever come back, its result ends the
+// process the same way rather than leaving the GUI running without a program.
+int32 runInterpreter(void *data) {
+    const InterpreterStart *start = static_cast<const InterpreterStart *>(data);
+    int result = mmain(start->argc, start->argv, &applicationToken);
+    qi_exit(result, &applicationToken);
+    return result;
 }
 
 // Blocks the signals the interpreter takes on a thread of its own, before
@@ -98,12 +122,11 @@ const char *readSignature(int argc, char **argv) {
 int main(int argc, char **argv) {
     blockInterruptSignals();
     const char *signature = readSignature(argc, argv);
-    set_application_name(argc > 0 ? argv[0] : nullptr);
-    QelInterface *application = new QelInterface(argc, argv, signature);
-    application->Run();
-    // The loop ended without a quit request (the desktop ended the session):
-    // as for any quit, end at once with the status kept so far.
-    fflush(stdout);
-    fflush(stderr);
-    _exit(application->GetErrorCode());
+    static InterpreterStart start = {argc, argv};
+    if (spawn_thread(runInterpreter, "QelInterpreter", &start) < 0) {
+        printf("Can not start thread. Out of memory or maximum thread amount reached.\n");
+        printf("Exiting now \n\n");
+        end_process(1);
+    }
+    GuiModule::serve(argc > 0 ? argv[0] : nullptr, signature);
 }
