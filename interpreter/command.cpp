@@ -188,6 +188,15 @@ template <int K> static inline bool compare(double a, double b) {
     return K == ix_LT ? a < b : K == ix_GT ? a > b : K == ix_LE ? a <= b : K == ix_GE ? a >= b : K == ix_EQ ? a == b : a != b;
 }
 
+/* What SKIPONCE runs next (the GOTO it does not skip goes on at once to
+ * where that jump lands, once it has been made). */
+static inline command *past_skiponce(command *skip) {
+    command *following = skip->tag ? skip->next->next : skip->next;
+    skip->tag = 0;
+    if (following->type == cQGOTO && following->after) following = following->after;
+    return following;
+}
+
 static inline bool is_number(const stackentry *e) { return e != stackroot && e->type == SE_NUMBER; }
 
 /* A number pushed in place of what the commands of a fused step would
@@ -667,12 +676,7 @@ void run_it(void *app) {
         push_result(*start);
         push_result(*end);
         push_result(*step);
-        /* SKIPONCE, and the GOTO it does not skip. */
-        command *skip = cmd->after;
-        command *following = skip->tag ? skip->next->next : skip->next;
-        skip->tag = 0;
-        if (following->type == cQGOTO && following->after) following = following->after;
-        cmd = following;
+        cmd = past_skiponce(cmd->after);
         DISPATCH();
     }
     for_head2: {
@@ -680,11 +684,7 @@ void run_it(void *app) {
         OPERAND(cmd->with, step);
         push_result(*end);
         push_result(*step);
-        command *skip = cmd->after;
-        command *following = skip->tag ? skip->next->next : skip->next;
-        skip->tag = 0;
-        if (following->type == cQGOTO && following->after) following = following->after;
-        cmd = following;
+        cmd = past_skiponce(cmd->after);
         DISPATCH();
     }
     for_step: {

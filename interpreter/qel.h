@@ -340,6 +340,15 @@ void clear_refs(command *cmd);
 /* A new symbol of the innermost scope, for a name that is interned and
  * not defined there yet; the common case of a small scope is inline. */
 symbol *create_local_slow(const char *name, int type);
+/* Puts a symbol at the end of a scope's list. */
+inline void link_at_end(symlist *scope, symbol *s) {
+    if (scope->last)
+        scope->last->next = s;
+    else
+        scope->first = s;
+    scope->last = s;
+    scope->count++;
+}
 extern symbol *spare_symbols;       /* released symbols, for reuse */
 inline symbol *create_local(const char *name, int type) {
     symlist *scope = symhead;
@@ -353,12 +362,7 @@ inline symbol *create_local(const char *name, int type) {
     s->name = (char *)name;
     s->pointer = nullptr;
     s->value = 0;
-    if (scope->last)
-        scope->last->next = s;
-    else
-        scope->first = s;
-    scope->last = s;
-    scope->count++;
+    link_at_end(scope, s);
     return s;
 }
 void freesym(symbol *s);

@@ -75,12 +75,7 @@ static inline symbol *search_scope(symlist *scope, const char *name, int type, i
 }
 
 static void append_symbol(symlist *scope, symbol *s) {
-    if (scope->last)
-        scope->last->next = s;
-    else
-        scope->first = s;
-    scope->last = s;
-    scope->count++;
+    link_at_end(scope, s);
     if (scope->index) {
         scope->index->by_name[s->type & 3].emplace(s->name, s);
     } else if (scope->count > 16) {
