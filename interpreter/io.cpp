@@ -275,6 +275,11 @@ void x_push_switch(command *cmd, void *app) {
 void x_pop_switch(command *cmd, void *app) {
     int n = to_int(pop(SE_NUMBER)->value);
     if (infolevel >= DEBUG) qerrorf(DEBUG, "popping %d from stack, switching to it", n);
+    /* The restored selection is the one the next cPUSHSTREAM saves: a
+     * statement that reads or writes a stream inside another one's
+     * arguments (a function reading a file within a PRINT) leaves the
+     * outer statement's stream as it was. */
+    oldstream = n;
     myswitch(n);
 }
 
