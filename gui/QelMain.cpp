@@ -2,6 +2,7 @@
 // interpreter thread and leaves the main thread to the GUI, which it serves
 // from the first call that needs it until the process ends (GuiModule.h).
 #include <fcntl.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +121,11 @@ const char *readSignature(int argc, char **argv) {
 }
 
 int main(int argc, char **argv) {
+    // One malloc arena for all threads: the interpreter thread then does
+    // not set up an arena of its own at start (a large mapping trimmed at
+    // once), and the threads' own caches keep them from waiting on each
+    // other.
+    mallopt(M_ARENA_MAX, 1);
     blockInterruptSignals();
     const char *signature = readSignature(argc, argv);
     static InterpreterStart start = {argc, argv};
