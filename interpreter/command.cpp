@@ -735,19 +735,17 @@ void run_it(void *app) {
         DISPATCH();
     }
     enter_sub: {
-        /* One argument of each parameter's type above the marker: the new
+        /* One argument of each parameter's kind above the marker: the new
          * scope gets numparams and the parameters, as the commands would
          * make them, and the arguments and the marker leave the stack. */
-        command *first = cmd->with;
+        sub_frame *frame = (sub_frame *)cmd->pointer;
+        const int count = frame->symbols - 1;
         stackentry *e = stackhead->prev;
-        int count = 0;
-        for (command *r = first; r->args != SE_FREE; r = r->next->next->next) {
-            if (e == stackroot || e->type != r->args) PLAIN();
+        for (int i = 0; i < count; i++) {
+            if (e == stackroot || e->type != frame->kinds[i]) PLAIN();
             e = e->prev;
-            count++;
         }
         if (e == stackroot || e->type != SE_FREE) PLAIN();
-        sub_frame *frame = (sub_frame *)cmd->pointer;
         for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
         /* A scope kept from an earlier activation holds the same symbols
          * in the same order; else they are made as the commands would. */
@@ -763,18 +761,19 @@ void run_it(void *app) {
         } else {
             pushsymlist();
             symhead->owner = frame;
-            s = create_local(cmd->next->next->name, SYM_NUMBER);
+            s = create_local(frame->names[0], SYM_NUMBER);
         }
         s->value = count;
         command **refs = frame->users;
         for (; *refs; refs++) (*refs)->symbol = &s->value;
-        for (command *r = first; r->args != SE_FREE; r = r->next->next->next) {
-            s = scope ? s->next : create_local(r->next->name, r->next->args);
-            void *slot = r->args == SE_NUMBER ? (void *)&s->value : (void *)&s->pointer;
+        for (int i = 0; i < count; i++) {
+            const bool number = frame->kinds[i] == SE_NUMBER;
+            s = scope ? s->next : create_local(frame->names[i + 1], number ? SYM_NUMBER : SYM_STRING);
+            void *slot = number ? (void *)&s->value : (void *)&s->pointer;
             for (refs++; *refs; refs++) (*refs)->symbol = slot;
             stackentry *arg = stackhead->prev;
             stackhead = arg;
-            if (r->args == SE_NUMBER) {
+            if (number) {
                 s->value = arg->value;
             } else {
                 char *text = (char *)arg->pointer;
@@ -818,11 +817,12 @@ void run_it(void *app) {
         symlist *scope = symhead;
         if (frame && scope->owner == frame && scope->count == frame->symbols && !scope->index) {
             /* Only what the way in made: kept whole for the next activation. */
-            for (symbol *s = scope->first; s; s = s->next)
-                if (s->type == SYM_STRING) {
-                    my_free(s->pointer);
-                    s->pointer = nullptr;
-                }
+            if (frame->strings)
+                for (symbol *s = scope->first; s; s = s->next)
+                    if (s->type == SYM_STRING) {
+                        my_free(s->pointer);
+                        s->pointer = nullptr;
+                    }
             symhead = scope->prev;
             symhead->next = nullptr;
             scope->next = frame->spare;

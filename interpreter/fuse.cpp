@@ -86,12 +86,20 @@ static sub_frame *make_frame(command *refs, command *numparam, command *first) {
         users.push_back(nullptr);
     };
     sub_frame *frame = new sub_frame;
-    frame->symbols = 1;
+    std::vector<const char *> names{numparam->name};
+    std::vector<int> kinds;
     collect(numparam->name, true);
     for (command *r = first; r->args != SE_FREE; r = r->next->next->next) {
         collect(r->next->name, r->args == SE_NUMBER);
-        frame->symbols++;
+        names.push_back(r->next->name);
+        kinds.push_back(r->args);
     }
+    frame->symbols = (int)names.size();
+    frame->names = new const char *[names.size()];
+    std::copy(names.begin(), names.end(), frame->names);
+    frame->kinds = new int[kinds.size() + 1];
+    std::copy(kinds.begin(), kinds.end(), frame->kinds);
+    frame->strings = std::find(kinds.begin(), kinds.end(), (int)SE_STRING) != kinds.end();
     for (command *c = refs->next_named; c; c = c->next_named)
         if (caches_symbol(c) && std::find(taken.begin(), taken.end(), c) == taken.end()) others.push_back(c);
     others.push_back(nullptr);

@@ -56,6 +56,9 @@ enum fused_op : unsigned short {
  * pointer, and in the pointer of each CLEARREFS on the way out). */
 struct sub_frame {
     int symbols;        /* numparams and the parameters */
+    const char **names; /* their names, numparams first */
+    int *kinds;         /* per parameter, SE_NUMBER or SE_STRING */
+    bool strings;       /* whether any parameter is a string */
     /* Per symbol, in the order they are made, the commands of the
      * subroutine that read or write it, each list ended by a null. */
     command **users;
