@@ -369,8 +369,22 @@ void fuse_commands(command *first) {
         c->op = (unsigned short)c->type;
         if (c->type == cPUSHDBL) c->symbol = c->pointer;
     }
+    /* With debugging on, every command runs by itself. */
+    if (infolevel >= DEBUG) return;
+    /* What CLEARREFS reports it went through stays what the whole chain
+     * holds. */
+    for (command *c = first; real(c); c = c->next) {
+        if (c->type != cCLEARREFS) continue;
+        int count = 0;
+        for (command *d = c->next_named; d; d = d->next_named) count++;
+        c->args = count + 1;
+    }
     for (command *c = first; real(c); c = c->next) fuse_one(c);
     /* CLEARREFS only needs to go through the commands that cache. */
     for (command *c = first; real(c); c = c->next)
         while (c->next_named && !caches_symbol(c->next_named)) c->next_named = c->next_named->next_named;
+}
+
+void unfuse_commands(void) {
+    for (command *c = cmdroot; real(c); c = c->next) c->op = (unsigned short)c->type;
 }

@@ -136,7 +136,11 @@ static void set_infolevel(const char *text) {
     case 'f': infolevel = FATAL; break;
     default: qerror(ERROR, "invalid infolevel"); return;
     }
-    if (infolevel == DEBUG) qerrorf(DEBUG, "switching infolevel to '%c'", letter);
+    if (infolevel == DEBUG) {
+        qerrorf(DEBUG, "switching infolevel to '%c'", letter);
+        /* Each command reports itself from here on, as without fusing. */
+        unfuse_commands();
+    }
 }
 
 void x_poke(command *cmd, void *) {

@@ -241,6 +241,8 @@ void run_it(void *app);
 /* Marks the runs of commands from `first` to the end of the list that the
  * loop can do in one step (fuse.cpp); what they do stays the same. */
 void fuse_commands(command *first);
+/* Every command runs by its type again (debugging switched on). */
+void unfuse_commands(void);
 void init_commands(void);
 void create_execute(int string_flag);
 void create_docu(char *text);

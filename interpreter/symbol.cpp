@@ -217,6 +217,8 @@ void x_clearrefs(command *cmd, void *) {
         c->symbol = nullptr;
         count++;
     }
+    /* The chain may have been shortened to the commands that cache. */
+    if (cmd->args > 0) count = cmd->args - 1;
     if (infolevel >= DEBUG) qerrorf(DEBUG, "removed references from %d symbols", count);
 }
 
