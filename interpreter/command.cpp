@@ -602,73 +602,50 @@ void run_it(void *app) {
         DISPATCH();
     }
     store_element1: {
-        /* What quick_numeric_element does for an assignment, index and
-         * value taken from the operands. */
+        /* What quick_numeric_element does, indices and value taken from
+         * the operands instead of the stack. */
         OPERAND(cmd->next, index);
         OPERAND(cmd->with, value);
-        command *array = cmd->after->prev;
-        symbol *sym = (symbol *)array->symbol;
-        if (!sym || array->args != 1) PLAIN();
-        arraydesc *ar = (arraydesc *)sym->pointer;
-        if (ar->dimension != 1 || ar->kind != 'd') PLAIN();
-        double t = *index;
-        if (!index_in_range(t, ar->bounds[0])) PLAIN();
-        ((double *)ar->pointer)[(int)t] = *value;
+        double *element = numeric_element(cmd->after->prev, 1, *index, 0);
+        if (!element) PLAIN();
+        *element = *value;
         cmd = cmd->after;
         DISPATCH();
     }
     store_element2: {
-        OPERAND(cmd->next, o1);
-        OPERAND(cmd->with, o2);
+        OPERAND(cmd->next, first);
+        OPERAND(cmd->with, last);
         OPERAND(cmd->with->next, value);
-        command *array = cmd->after->prev;
-        symbol *sym = (symbol *)array->symbol;
-        if (!sym || array->args != 2) PLAIN();
-        arraydesc *ar = (arraydesc *)sym->pointer;
-        if (ar->dimension != 2 || ar->kind != 'd') PLAIN();
-        double t0 = *o2, t1 = *o1;
-        if (!index_in_range(t0, ar->bounds[0]) || !index_in_range(t1, ar->bounds[1])) PLAIN();
-        ((double *)ar->pointer)[(int)t0 + ar->bounds[0] * (int)t1] = *value;
+        double *element = numeric_element(cmd->after->prev, 2, *last, *first);
+        if (!element) PLAIN();
+        *element = *value;
         cmd = cmd->after;
         DISPATCH();
     }
-    element1: {
-        /* What quick_numeric_element does, with the index taken from the
-         * operand instead of the stack. */
-        OPERAND(cmd->with, o);
-        command *array = cmd->after->prev;
-        symbol *sym = (symbol *)array->symbol;
-        if (array->type != cDOARRAY || !sym || array->tag != READ_NUMBER || array->args != 1) {
-            /* A name that turned out to be a subroutine stays a call. */
-            if (array->type != cDOARRAY && array->type != cFUNCTION_OR_ARRAY) cmd->op = (unsigned short)cmd->type;
-            PLAIN();
-        }
-        arraydesc *ar = (arraydesc *)sym->pointer;
-        if (ar->dimension != 1 || ar->kind != 'd') PLAIN();
-        double t = *o;
-        if (!index_in_range(t, ar->bounds[0])) PLAIN();
-        push_result(((const double *)ar->pointer)[(int)t]);
-        cmd = cmd->after;
-        DISPATCH();
+#define ELEMENT_READ(label, indices)                                          \
+    label: {                                                                 \
+        /* `with` is the last index; with two, `next` is the first. */      \
+        OPERAND(cmd->with, last);                                            \
+        const double *first = last;                                          \
+        if (indices == 2) {                                                  \
+            first = (const double *)cmd->next->symbol;                       \
+            if (!first) PLAIN();                                             \
+        }                                                                    \
+        command *array = cmd->after->prev;                                   \
+        if (array->type != cDOARRAY || array->tag != READ_NUMBER) {          \
+            /* A name that turned out to be a subroutine stays a call. */    \
+            if (array->type != cFUNCTION_OR_ARRAY) cmd->op = (unsigned short)cmd->type; \
+            PLAIN();                                                         \
+        }                                                                    \
+        const double *element = numeric_element(array, indices, *last, *first); \
+        if (!element) PLAIN();                                               \
+        push_result(*element);                                               \
+        cmd = cmd->after;                                                    \
+        DISPATCH();                                                          \
     }
-    element2: {
-        OPERAND(cmd->next, o1);
-        OPERAND(cmd->with, o2);
-        command *array = cmd->after->prev;
-        symbol *sym = (symbol *)array->symbol;
-        if (array->type != cDOARRAY || !sym || array->tag != READ_NUMBER || array->args != 2) {
-            if (array->type != cDOARRAY && array->type != cFUNCTION_OR_ARRAY) cmd->op = (unsigned short)cmd->type;
-            PLAIN();
-        }
-        arraydesc *ar = (arraydesc *)sym->pointer;
-        if (ar->dimension != 2 || ar->kind != 'd') PLAIN();
-        /* The last index comes first in `bounds` order. */
-        double t0 = *o2, t1 = *o1;
-        if (!index_in_range(t0, ar->bounds[0]) || !index_in_range(t1, ar->bounds[1])) PLAIN();
-        push_result(((const double *)ar->pointer)[(int)t0 + ar->bounds[0] * (int)t1]);
-        cmd = cmd->after;
-        DISPATCH();
-    }
+        ELEMENT_READ(element1, 1)
+        ELEMENT_READ(element2, 2)
+#undef ELEMENT_READ
     for_head: {
         OPERAND(cmd, start);
         OPERAND(cmd->with, end);

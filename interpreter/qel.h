@@ -469,13 +469,25 @@ enum { READ_NUMBER = 0, ASSIGN_NUMBER = 1, READ_STRING = 2, ASSIGN_STRING = 3, L
  * trunc(d) >= 0 && trunc(d) < bound for a whole bound, NaN failing. */
 inline bool index_in_range(double d, int bound) { return d > -1.0 && d < (double)bound; }
 
+/* The element of a numeric array with one or two indices that a DOARRAY
+ * addresses, its array symbol found already and its index count known;
+ * `last` is the last index written (first in `bounds` order), `first` the
+ * one before it.  None when the indices are out of range or the array is
+ * not what the command expects (x_doarray then reports it). */
+__attribute__((always_inline)) inline double *numeric_element(const command *cmd, int n, double last, double first) {
+    symbol *sym = (symbol *)cmd->symbol;
+    if (!sym || cmd->args != n) return nullptr;
+    arraydesc *ar = (arraydesc *)sym->pointer;
+    if (ar->dimension != n || ar->kind != 'd' || !index_in_range(last, ar->bounds[0])) return nullptr;
+    if (n == 1) return &((double *)ar->pointer)[(int)last];
+    if (!index_in_range(first, ar->bounds[1])) return nullptr;
+    return &((double *)ar->pointer)[(int)last + ar->bounds[0] * (int)first];
+}
+
 inline bool quick_numeric_element(command *cmd) {
     int access = cmd->tag;
-    symbol *sym = (symbol *)cmd->symbol;
     int n = cmd->args;
-    if (!sym || (n != 1 && n != 2) || (access != READ_NUMBER && access != ASSIGN_NUMBER)) return false;
-    arraydesc *ar = (arraydesc *)sym->pointer;
-    if (ar->dimension != n || ar->kind != 'd') return false;
+    if ((n != 1 && n != 2) || (access != READ_NUMBER && access != ASSIGN_NUMBER)) return false;
     stackentry *e = stackhead->prev;
     stackentry *value = nullptr;
     if (access == ASSIGN_NUMBER) {
@@ -483,18 +495,16 @@ inline bool quick_numeric_element(command *cmd) {
         value = e;
         e = e->prev;
     }
-    /* e is the last index; index[0] belongs to it, as pop order gives. */
-    int index[2];
+    /* e is the last index, as pop order gives. */
+    double index[2] = {0, 0};
     for (int i = 0; i < n; i++) {
         if (e == stackroot || e->type != SE_NUMBER) return false;
-        double t = e->value;
-        if (!index_in_range(t, ar->bounds[i])) return false;
-        index[i] = (int)t;
+        index[i] = e->value;
         e = e->prev;
     }
     if (e == stackroot || e->type != SE_FREE) return false;
-    int offset = n == 1 ? index[0] : index[0] + ar->bounds[0] * index[1];
-    double *slot = &((double *)ar->pointer)[offset];
+    double *slot = numeric_element(cmd, n, index[0], index[1]);
+    if (!slot) return false;
     if (access == ASSIGN_NUMBER) {
         *slot = value->value;
         stackhead = e;
