@@ -314,6 +314,10 @@ void run_it(void *app) {
         current = cmd;
         if (cmd == cmdhead) goto finished;
         std_diag("executing", cmd->type, cmd->name);
+        if (cmd->type == cQGOTO) {
+            cmd = cmd->jump->next;
+            DISPATCH();
+        }
         goto *plain[(unsigned)cmd->type < 217 ? cmd->type : 216];
 
     pushdbl: {
@@ -342,11 +346,8 @@ void run_it(void *app) {
         }
         goto executor;
     qgoto: {
-        /* Lands on the first command after the label that does something. */
-        if (debugging) {
-            cmd = cmd->jump->next;
-            DISPATCH();
-        }
+        /* Lands on the first command after the label that does something
+         * (the trace lands on the label's next, to show each command). */
         command *to = cmd->after;
         if (__builtin_expect(!to, 0)) to = cmd->after = skip_passive(cmd->jump->next);
         cmd = to;

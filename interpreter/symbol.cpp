@@ -212,14 +212,16 @@ void clear_refs(command *cmd) {
 }
 
 void x_clearrefs(command *cmd, void *) {
+    clear_refs(cmd);
+    if (infolevel < DEBUG) return;
+    /* The chain may have been shortened to the commands that cache; the
+     * report names what it held. */
     int count = 0;
-    for (command *c = cmd->next_named; c; c = c->next_named) {
-        c->symbol = nullptr;
-        count++;
-    }
-    /* The chain may have been shortened to the commands that cache. */
-    if (cmd->args > 0) count = cmd->args - 1;
-    if (infolevel >= DEBUG) qerrorf(DEBUG, "removed references from %d symbols", count);
+    if (cmd->args > 0)
+        count = cmd->args - 1;
+    else
+        for (command *c = cmd->next_named; c; c = c->next_named) count++;
+    qerrorf(DEBUG, "removed references from %d symbols", count);
 }
 
 symbol *create_local_slow(const char *name, int type) { return create_here(symhead, name, type); }
