@@ -5,6 +5,7 @@
 #include "GuiModule.h"
 #include "Localization.h"
 #include "QelInterface.h"
+#include "TestAgent.h"
 
 // Rows of qi.h that no part of the GUI defines yet stay null in the table:
 // the executable reports them when called (GuiModuleHost.cpp).
@@ -35,6 +36,7 @@ extern "C" __attribute__((visibility("default"))) const QelGuiModule *qel_gui_mo
     host = given;
     set_application_name(given->programName);
     entries.app = new QelInterface(given->signature);
+    TestAgent::installIfRequested();
 #define QI_MODULE_FIELD(result, name, ...) entries.name = &::name;
     QI_POLLING_FUNCTIONS(QI_MODULE_FIELD)
     QI_GUI_FUNCTIONS(QI_MODULE_FIELD)

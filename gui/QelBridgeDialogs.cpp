@@ -11,17 +11,6 @@
 #include "QelInterface.h"
 #include "qi.h"
 
-namespace TestAgent {
-void addDialogActions();  // AgentDialogActions.cpp
-}
-
-namespace {
-
-// The test agent can answer alerts and file panels wherever they exist.
-const bool dialogActionsAdded = (TestAgent::addDialogActions(), true);
-
-}  // namespace
-
 int qi_CreateAlert(const char *text, const char *button, const char *, const char *, int type,
                    void *app) {
     return qel_interface(app)->CreateAlert(_L(text), _L(button), nullptr, nullptr, type);

@@ -29,10 +29,6 @@
 #include "QelWindow.h"
 #include "TextControl.h"
 
-namespace TestAgent {
-void addControlActions();  // AgentControlActions.cpp
-}
-
 namespace {
 
 const void *sourceOf(const BMessage &message) {
@@ -140,5 +136,4 @@ void QelInterface::setUpControls() {
     QelWindow::setEntryBuilder(QELLISTBOXINVOKE, listInvokeEntry);
     QelWindow::setEntryBuilder(QELMENU, menuEntry);
     QelWindow::setEntryBuilder(QELDROPBOX, dropBoxEntry);
-    TestAgent::addControlActions();
 }

@@ -6,8 +6,6 @@
 #include "QelView.h"
 #include "QelWindow.h"
 
-void add_gui_agent_actions();      // GuiAgentActions.cpp
-void add_drawing_agent_actions();  // DrawingAgentActions.cpp
 
 bool has_word(const char *text, const char *word) {
     return text && word && strcasestr(text, word) != nullptr;
@@ -28,8 +26,6 @@ void QelInterface::setUp() {
     drawStroke = false;
     drawPattern.fill(0);
     viewList = new QelList;
-    add_gui_agent_actions();
-    add_drawing_agent_actions();
     setUpControls();
 }
 

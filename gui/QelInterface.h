@@ -176,7 +176,7 @@ public:
 
 private:
     void setUp();
-    // Registers the controls' event entries and test-agent actions.
+    // Registers the controls' event entries.
     void setUpControls();
 };
 

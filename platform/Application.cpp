@@ -11,7 +11,6 @@
 #include "InterfaceDefs.h"
 #include "KeyMap.h"
 #include "Pointer.h"
-#include "TestAgent.h"
 
 BApplication *be_app = nullptr;
 
@@ -53,10 +52,7 @@ void set_application_name(const char *name) {
 
 BApplication::BApplication(const char *signature) : signature(signature ? signature : "") {
     be_app = this;
-    GuiThread::addStartHook([] {
-        qApp->installEventFilter(new ApplicationFilter);
-        TestAgent::startIfRequested();
-    });
+    GuiThread::addStartHook([] { qApp->installEventFilter(new ApplicationFilter); });
 }
 
 BApplication::~BApplication() {

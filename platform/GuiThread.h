@@ -6,7 +6,7 @@
 // call() from another thread wakes it, and it makes the QApplication and runs
 // its event loop for the rest of the process. (The executable keeps the main
 // thread asleep before that too, until a call needs the GUI module that holds
-// this layer: gui/GuiModule.h.)
+// this layer: seam/GuiModule.h.)
 //
 // Work reaches the GUI thread as units: closures that run there one at a time,
 // in the order they were handed over, each as a whole. post() queues a unit

@@ -1,7 +1,7 @@
 // What the Zeta edition does differently: captions looked up once the
 // program asked for localisation, TRANSLATE$ through the locale kit, and the
 // name of the system. These strong definitions take the place of the R5
-// edition's weak ones (gui/Localization.cpp, interpreter/peekpoke.cpp).
+// edition's weak ones (host/Localization.cpp, interpreter/peekpoke.cpp).
 #include <string>
 
 #include "Locale.h"

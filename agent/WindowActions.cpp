@@ -183,7 +183,7 @@ void describeTree(BView *view, int depth) {
 
 }  // namespace
 
-void addCoreActions() {
+void addWindowActions() {
     addAction("wait-window", 1, 1, "ID", [](const Step &step) {
         BWindow *window = findWindow(step.word(1));
         if (!window || window->IsHidden()) return Result::again("no window '" + step.word(1) + "'");

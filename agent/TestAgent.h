@@ -15,9 +15,9 @@
 // with status 70, so a test can never pass by accident.
 //
 // Dumps and other reports go to standard error, or to the file that `output`
-// names. The actions of the layer itself are in AgentActions.cpp; other parts
-// of the program add their own with addAction (before Qt starts), each in a
-// file of its own.
+// names. The GUI module installs the agent (installIfRequested); each family
+// of actions is a file of its own here, which adds its actions with
+// addAction.
 #pragma once
 
 #include <functional>
@@ -62,9 +62,20 @@ using Action = std::function<Result(const Step &)>;
 // minWords and maxWords count the words after the name (maxWords -1: any).
 void addAction(const std::string &name, int minWords, int maxWords, const char *usage, Action action);
 
-// Starts the agent when QEL_TEST_AGENT is set (called on the GUI thread once
-// Qt runs).
+// When QEL_TEST_AGENT is set: adds every action and has the agent start on
+// the GUI thread once Qt runs (GuiThread::addStartHook). Call before Qt
+// starts, after the application object exists.
+void installIfRequested();
+
+// Starts the agent when QEL_TEST_AGENT is set, on the GUI thread.
 void startIfRequested();
+
+// The actions, each family in a file of its own.
+void addWindowActions();       // WindowActions.cpp: windows, views, mouse, keyboard
+void addControlActions();      // ControlActions.cpp: controls, lists, menus
+void addDialogActions();       // DialogActions.cpp: alerts and file panels
+void addApplicationActions();  // ApplicationActions.cpp: registry, events, pictures
+void addDrawingActions();      // DrawingActions.cpp: fonts and pixels
 
 // Helpers for actions.
 // The window whose top view (a view added to the window itself) has the name.

@@ -27,7 +27,7 @@ const char kMapCharacters[] = ".#o+*x=%@&$abcdefghijklmnopqrstuvwxyz";
 
 }  // namespace
 
-void add_drawing_agent_actions() {
+void TestAgent::addDrawingActions() {
     addAction("dump-font", 1, 1, "NAME", [](const Step &step) {
         BView *view = findView(step.word(1));
         if (!view) return Result::again("no view named '" + step.word(1) + "'");

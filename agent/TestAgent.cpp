@@ -13,12 +13,12 @@
 #include <QTimer>
 
 #include "Application.h"
+#include "GuiThread.h"
 #include "View.h"
 #include "Window.h"
 
 namespace TestAgent {
 
-void addCoreActions();  // AgentActions.cpp
 
 namespace {
 
@@ -159,10 +159,20 @@ void addAction(const std::string &name, int minWords, int maxWords, const char *
     actions()[name] = Entry{minWords, maxWords, usage, std::move(action)};
 }
 
+void installIfRequested() {
+    const char *path = getenv("QEL_TEST_AGENT");
+    if (!path || !*path) return;
+    addWindowActions();
+    addControlActions();
+    addDialogActions();
+    addApplicationActions();
+    addDrawingActions();
+    GuiThread::addStartHook(startIfRequested);
+}
+
 void startIfRequested() {
     const char *path = getenv("QEL_TEST_AGENT");
     if (!path || !*path || runner) return;
-    addCoreActions();
     runner = new Runner;
     std::ifstream file(path);
     Step where;

@@ -34,7 +34,7 @@ const char *kindName(int32 kind) {
 
 }  // namespace
 
-void add_gui_agent_actions() {
+void TestAgent::addApplicationActions() {
     addAction("dump-registry", 0, 0, "", [](const Step &) {
         QelInterface *app = application();
         if (!app) return Result::failed("no application object");
