@@ -1,4 +1,6 @@
-// Helpers for defining qi_ functions (qi.h).
+// Helpers of the qi_ functions (qi.h), which the build makes from
+// seam/gui_calls.list (gui_bridge.cpp) but for the few written by hand
+// (QelBridge.cpp).
 //
 // A bridge function copies the texts it was given (they are valid only during
 // the call, and a queued unit runs later), builds the rectangle or point, and
@@ -17,12 +19,14 @@
 // gives itself while the GUI module is not even loaded.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "GuiThread.h"
 #include "Rect.h"
 
+class BBitmap;
 class QelInterface;
 
 inline QelInterface *qel_interface(void *app) {
@@ -45,6 +49,11 @@ inline BRect bridge_rect(double x1, double y1, double x2, double y2) {
 inline BPoint bridge_point(double x, double y) {
     return BPoint(bridge_coordinate(x), bridge_coordinate(y));
 }
+
+// An image file read and decoded on the calling thread (the interpreter's),
+// held until the unit that shows it has run; null when it did not load.
+using HeldBitmap = std::shared_ptr<const BBitmap>;
+HeldBitmap bridge_image(void *app, const char *file);
 
 template <typename Unit>
 void bridge_post(Unit &&unit) {

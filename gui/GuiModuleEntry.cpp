@@ -7,13 +7,6 @@
 #include "QelInterface.h"
 #include "TestAgent.h"
 
-// Rows of qi.h that no part of the GUI defines yet stay null in the table:
-// the executable reports them when called (GuiModuleHost.cpp).
-#define QI_WEAK(result, name, parameters, ...) __attribute__((weak)) result name parameters;
-QI_POLLING_FUNCTIONS(QI_WEAK)
-QI_GUI_FUNCTIONS(QI_WEAK)
-#undef QI_WEAK
-
 namespace {
 
 const QelGuiHost *host = nullptr;

@@ -3,8 +3,9 @@
 // when it is opened (GuiModule.h); the interpreter thread runs already.
 //
 // The interpreter holds it as an opaque pointer and reaches it only through
-// the qi_ bridge (qi.h). Its methods run on the GUI thread, one bridge call
-// at a time, so the registry, the result buffers and the drawing defaults need
+// the qi_ bridge (qi.h): each row of seam/gui_calls.list names the method its
+// bridge function calls. Its methods run on the GUI thread, one bridge call
+// at a time (the list says which run on the interpreter's thread), so the registry, the result buffers and the drawing defaults need
 // no lock; the methods are grouped by the statements they serve, one source
 // file per group (QelInterfaceWindows.cpp, QelInterfaceEvents.cpp, ...).
 //
@@ -73,7 +74,8 @@ public:
     void ClipboardCopy(const char *text);
     // The clipboard's text (in `clipboardText`), or null when it holds none.
     const char *ClipboardPaste();
-    int DesktopParam(bool width);
+    int DesktopWidth();
+    int DesktopHeight();
     std::string clipboardText;
 
     // Controls and menus (QelInterfaceControls.cpp).

@@ -125,9 +125,15 @@ const char *QelInterface::ClipboardPaste() {
     return result;
 }
 
-// The main screen's width (true) or height in pixels.
-int QelInterface::DesktopParam(bool width) {
+// The main screen's width or height in pixels.
+int QelInterface::DesktopWidth() {
     display_mode mode;
     if (BScreen(B_MAIN_SCREEN_ID).GetMode(&mode) != B_OK) return 0;
-    return width ? mode.virtual_width : mode.virtual_height;
+    return mode.virtual_width;
+}
+
+int QelInterface::DesktopHeight() {
+    display_mode mode;
+    if (BScreen(B_MAIN_SCREEN_ID).GetMode(&mode) != B_OK) return 0;
+    return mode.virtual_height;
 }

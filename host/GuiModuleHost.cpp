@@ -90,11 +90,6 @@ const QelGuiModule *openModule(const QelGuiHost &host, std::string *error) {
     return open(&host);
 }
 
-[[noreturn]] void reportMissing(const char *name) {
-    qerrorf(FATAL, "the GUI has no %s", name);
-    end_process(1);  // qerror ends the process; this only says so to the compiler
-}
-
 }  // namespace
 
 namespace GuiModule {
@@ -160,11 +155,10 @@ const QelGuiModule *opened() {
 // The bridge functions that pass the call on. Inside the inner block `app`
 // is the module's application object: the interpreter's own is a token.
 
-#define QI_PASS_ON(gui, name, arguments)        \
-    if (!(gui)->name) reportMissing(#name);     \
-    {                                           \
-        void *app = (gui)->app;                 \
-        return (gui)->name arguments;           \
+#define QI_PASS_ON(gui, name, arguments) \
+    {                                    \
+        void *app = (gui)->app;          \
+        return (gui)->name arguments;    \
     }
 
 // Polling: until the module is open no window exists, and qi.h gives the

@@ -2,9 +2,9 @@
  *
  * Every built-in function is one FUNCTION command whose `args` holds its
  * code (function_codes.h).  `x_function` pops the arguments (the last one
- * first), computes and pushes exactly one result; the GUI functions, the
- * console ones and the peek functions are handed on to the files that own
- * their work.  Beside the dispatcher live the commands that work on strings
+ * first), computes and pushes exactly one result; the GUI functions go to
+ * gui_function (made from seam/gui_calls.list), the console ones and the
+ * peek functions to the files that own their work.  Beside the dispatcher live the commands that work on strings
  * in place or fill arrays (TOKEN, SPLIT and their $ forms, MID$/LEFT$/RIGHT$
  * as assignment targets), string concatenation, GLOB, WAIT and BEEP, and
  * `myformat`, the formatter behind STR$ with a format and PRINT USING.
@@ -16,7 +16,7 @@
 
 #include <charconv>
 #include "function_codes.h"
-#include "gui_functions.h"
+#include "graphic.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -563,9 +563,7 @@ void x_function(command *cmd, void *app) {
     case FN_RAN: number = ran(); break;
     case FN_DATE: text = date_text(); break;
     case FN_TIME: text = time_text(); break;
-    case FN_MESSAGE: text = getmessages(app); break;
     case FN_WINDOW_COUNT: number = winopened; break;
-    case FN_CLIPBOARD_PASTE: text = clipboardpaste(app); break;
     case FN_INKEY: text = inkey(x); break;
     case FN_SIN: number = sin(x); break;
     case FN_ASIN: number = asin(x); break;
@@ -612,13 +610,6 @@ void x_function(command *cmd, void *app) {
         break;
     }
     case FN_TRANSLATE: text = gettranslation(s); break;
-    case FN_FILEPANEL_LOAD: text = getloadfilepanel(s, app); break;
-    case FN_FILEPANEL_SAVE: text = getsavefilepanel(s, app); break;
-    case FN_MOUSE_MESSAGE: text = getmousemessages(s, app); break;
-    case FN_ISMOUSEIN: number = ismousein(s, app); break;
-    case FN_TEXTCONTROL_GET: text = textcontrolget(s, app); break;
-    case FN_KEYBOARD_MESSAGE: text = keyboardmessages(s, app); break;
-    case FN_COLUMNBOX_COUNT: number = columnboxcount(s, app); break;
     case FN_DEC2: number = other2dec(s, to_int(y)); break;
     case FN_ATAN2: number = atan2(x, y); break;
     case FN_LEFT: text = fromto(s, 0, count_of(y) - 1); break;
@@ -639,9 +630,6 @@ void x_function(command *cmd, void *app) {
     case FN_MAX: number = x > y ? x : y; break;
     case FN_PEEK_STR2: text = peek3(s, t); break;
     case FN_MID2: text = fromto(s, count_of(y) - 1, length()); break;
-    case FN_TEXTEDIT_GET: text = textget(s, t, app); break;
-    case FN_FILEPANEL_SAVE2: text = getsavefilepanel2(s, t, app); break;
-    case FN_WINDOW_GET: number = windowgetnum(s, t, app); break;
     case FN_MID3: {
         long long p = count_of(y), m = count_of(a[2].value);
         text = fromto(s, p - 1, p + m - 2);
@@ -654,15 +642,22 @@ void x_function(command *cmd, void *app) {
         break;
     }
     case FN_STR3: text = str_with_format(x, t, a[2].s()); break;
-    case FN_COLUMNBOX_GET: text = columnboxget(s, t, to_int(a[2].value), app); break;
     case FN_GETBIT: text = getbit(to_int(x), to_int(y), to_int(a[2].value), to_int(a[3].value)); break;
     case FN_GETSCREEN: text = getchars(to_int(x), to_int(y), to_int(a[2].value), to_int(a[3].value)); break;
-    case FN_DRAW_IMAGE: number = createimage(x, y, a[2].s(), a[3].s(), app); break;
-    case FN_ALERT: number = newalert(s, t, a[2].s(), a[3].s(), a[4].s(), app); break;
-    case FN_SVG: number = createsvg(x, y, a[2].value, a[3].value, a[4].s(), a[5].s(), app); break;
-    default:
-        qerror(ERROR, "function called but not implemented");
-        return;
+    default: {
+        /* The GUI functions (seam/gui_calls.list). */
+        const char *texts[6];
+        double numbers[6];
+        for (int i = 0; i < n; i++) {
+            texts[i] = a[i].s();
+            numbers[i] = a[i].value;
+        }
+        if (!gui_function(code, texts, numbers, app, &text, &number)) {
+            qerror(ERROR, "function called but not implemented");
+            return;
+        }
+        break;
+    }
     }
     switch (code) {
 #define FUNCTION_CODE(c, name, arguments, result, form) \
