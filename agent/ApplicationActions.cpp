@@ -50,8 +50,8 @@ void TestAgent::addApplicationActions() {
     addAction("dump-events", 1, 1, "ID", [](const Step &step) {
         QelWindow *window = programWindow(step.word(1));
         if (!window) return Result::again("no window '" + step.word(1) + "'");
-        print("events " + step.word(1) + " \"" + window->messageString.Text() + "\" drops \"" +
-              window->dropMessage.Text() + "\"");
+        print("events " + step.word(1) + " \"" + PendingEvents::MessagesText(window->pendingText()) +
+              "\" drops \"" + PendingEvents::DropsText(window->pendingText()) + "\"");
         return Result::done();
     });
     addAction("dump-picture", 1, 1, "ID", [](const Step &step) {
@@ -66,7 +66,7 @@ void TestAgent::addApplicationActions() {
     addAction("wait-collected", 1, 1, "ID", [](const Step &step) {
         QelWindow *window = programWindow(step.word(1));
         if (!window) return Result::again("no window '" + step.word(1) + "'");
-        if (!window->messageString.IsEmpty() || !window->dropMessage.IsEmpty())
+        if (!PendingEvents::IsEmpty(window->pendingText()))
             return Result::again("events of '" + step.word(1) + "' not collected");
         return Result::done();
     });

@@ -2,10 +2,18 @@
 //
 // Entries are kept one by one so that message$ can hand out whole entries up
 // to its limit and leave the rest for its next call: no entry is ever cut.
+//
+// The windows add entries on the GUI thread; message$ collects them on the
+// interpreter's thread without waiting for the GUI thread (a poll loop would
+// otherwise pay a round trip per call). So every window's pending text lives
+// in PendingEvents, whose one lock is what "the window's lock" means for the
+// pending text of each.
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
 class EventText {
 public:
@@ -39,3 +47,34 @@ public:
 private:
     std::deque<std::string> entries;
 };
+
+// The pending texts of the program's windows, in the order the windows were
+// made (the application's window order). Any thread.
+namespace PendingEvents {
+
+// One window's pending text: the entries of its controls, menus and close
+// requests, and those of the last file drop on one of its drawing views.
+struct Window {
+    EventText messages;
+    EventText drops;
+};
+
+// A new window's pending text, last in the order; Remove takes it out (what
+// was pending goes with the window).
+std::shared_ptr<Window> Add();
+void Remove(const std::shared_ptr<Window> &window);
+
+void Append(Window &window, std::string entry);
+// The files of a drop replace those of an earlier one not yet collected.
+void ReplaceDrops(Window &window, std::vector<std::string> entries);
+
+bool IsEmpty(const Window &window);
+std::string MessagesText(const Window &window);
+std::string DropsText(const Window &window);
+
+// Moves whole entries of every window, in order, each window's messages
+// before its drops, to the end of *text up to `limit` bytes
+// (EventText::TakeInto); what does not fit stays pending.
+void Collect(std::string *text, size_t limit);
+
+}  // namespace PendingEvents

@@ -10,13 +10,11 @@ const char *QelInterface::GetMessageString() {
     // Whole entries of every program window, in window order, each window's
     // control entries before its drop entries; what does not fit stays
     // pending for the next call. Windows that are not the program's (the
-    // tooltip window) have nothing to give.
+    // tooltip window) have nothing to give. On the interpreter's thread: the
+    // pending texts have a lock of their own (EventText.h), and
+    // messageBuffer serves this call alone.
     messageBuffer.clear();
-    for (int32 i = 0; i < CountWindows(); i++) {
-        QelWindow *window = dynamic_cast<QelWindow *>(WindowAt(i));
-        if (!window) continue;
-        if (!window->getMessages(&messageBuffer, kMessageLimit)) break;
-    }
+    PendingEvents::Collect(&messageBuffer, kMessageLimit);
     return messageBuffer.c_str();
 }
 

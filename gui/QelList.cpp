@@ -6,14 +6,18 @@ void QelList::AddView(const char *id, BView *view, int32 kind) {
     ids.push_back(id ? id : "");
     views.push_back(view);
     kinds.push_back(kind);
+    if (!indexStale) firstEntry.emplace(ids.back(), int32(ids.size() - 1));  // keeps an earlier one
 }
 
 int32 QelList::ViewNum(const char *id) const {
     if (!id) return -1;
-    for (size_t i = 0; i < ids.size(); i++) {
-        if (ids[i] == id) return int32(i);
+    if (indexStale) {
+        firstEntry.clear();
+        for (size_t i = 0; i < ids.size(); i++) firstEntry.emplace(ids[i], int32(i));
+        indexStale = false;
     }
-    return -1;
+    auto found = firstEntry.find(id);
+    return found == firstEntry.end() ? -1 : found->second;
 }
 
 BView *QelList::GetView(const char *id) const {
@@ -32,6 +36,7 @@ void QelList::DelView(const char *id) {
     ids.erase(ids.begin() + index);
     views.erase(views.begin() + index);
     kinds.erase(kinds.begin() + index);
+    indexStale = true;
 }
 
 template <typename Predicate>
@@ -49,6 +54,7 @@ void QelList::removeIf(Predicate predicate) {
     ids.resize(kept);
     views.resize(kept);
     kinds.resize(kept);
+    indexStale = true;
 }
 
 void QelList::DelView(const BView *view) {
@@ -69,6 +75,8 @@ void QelList::DelAll() {
     ids.clear();
     views.clear();
     kinds.clear();
+    firstEntry.clear();
+    indexStale = false;
 }
 
 BView *QelList::ItemAt(int32 index) const {

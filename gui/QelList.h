@@ -3,10 +3,14 @@
 //
 // Three parallel lists in registration order: the id (a copy), the view (not
 // owned: it belongs to its window) and the kind. Ids may repeat; lookups take
-// the first entry. The registry is used only inside units on the GUI thread.
+// the first entry, through an index of each id's first entry, so that a
+// drawing statement finds its view at once however many there are. The index
+// is made again after a removal, at the next lookup. The registry is used
+// only inside units on the GUI thread.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "SupportDefs.h"
@@ -50,4 +54,7 @@ private:
     std::vector<std::string> ids;
     std::vector<BView *> views;
     std::vector<int32> kinds;
+    // Id -> index of its first entry; made anew when `indexStale`.
+    mutable std::unordered_map<std::string, int32> firstEntry;
+    mutable bool indexStale = false;
 };

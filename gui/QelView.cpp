@@ -82,10 +82,11 @@ void QelView::MessageReceived(BMessage *message) {
     QelWindow *window = dynamic_cast<QelWindow *>(Window());
     if (!window) return;
     // The files of this drop replace those of an earlier one not yet collected.
-    window->dropMessage.MakeEmpty();
+    std::vector<std::string> entries;
     std::string path;
     for (int32 i = 0; message->FindRef("refs", &path, i) == B_OK; i++)
-        window->dropMessage.Append(std::string(Name()) + ":_Dropped:" + path + "|");
+        entries.push_back(std::string(Name()) + ":_Dropped:" + path + "|");
+    window->replaceDrops(std::move(entries));
 }
 
 void QelView::readPointer() {

@@ -37,7 +37,9 @@ QelWindow::QelWindow(BRect frame, const char *title, const char *id, window_look
                      window_feel feel, uint32 flags)
     : BWindow(frame, title, look, feel, flags), windowId(id ? id : "") {}
 
-QelWindow::~QelWindow() = default;
+QelWindow::~QelWindow() {
+    PendingEvents::Remove(pending);
+}
 
 void QelWindow::setEntryBuilder(uint32 code, EntryBuilder builder) {
     builders()[code] = std::move(builder);
@@ -50,16 +52,12 @@ void QelWindow::MessageReceived(BMessage *message) {
         return;
     }
     std::string entry;
-    if (found->second(*this, *message, &entry)) messageString.Append(std::move(entry));
+    if (found->second(*this, *message, &entry)) addEntry(std::move(entry));
 }
 
 bool QelWindow::QuitRequested() {
-    messageString.Append(windowId + ":_QuitRequested|");
+    addEntry(windowId + ":_QuitRequested|");
     return false;
-}
-
-bool QelWindow::getMessages(std::string *text, size_t limit) {
-    return messageString.TakeInto(text, limit) && dropMessage.TakeInto(text, limit);
 }
 
 void QelWindow::forgetMenusInside(const BView *view) {

@@ -1,9 +1,10 @@
 // A window of the program: a platform window that turns its controls'
 // messages and its close requests into event entries.
 //
-// The entries wait in `messageString` (controls, menus, close requests, in the
-// order the window handled them) and `dropMessage` (the files of the last drop
-// on a drawing view of the window) until message$ collects them. The close
+// The entries wait in the window's pending text (EventText.h: the entries of
+// controls, menus and close requests in the order the window handled them,
+// and the files of the last drop on a drawing view of the window) until
+// message$ collects them. The close
 // button adds "<id>:_QuitRequested|" and leaves the window open: only WINDOW
 // CLOSE closes it.
 //
@@ -18,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,12 @@ public:
     void MessageReceived(BMessage *message) override;
     bool QuitRequested() override;
 
-    // Moves the pending entries, control entries first, into *text up to
-    // `limit` bytes (EventText::TakeInto); true when nothing is left pending.
-    bool getMessages(std::string *text, size_t limit);
+    // The window's pending text (EventText.h).
+    void addEntry(std::string entry) { PendingEvents::Append(*pending, std::move(entry)); }
+    void replaceDrops(std::vector<std::string> entries) {
+        PendingEvents::ReplaceDrops(*pending, std::move(entries));
+    }
+    const PendingEvents::Window &pendingText() const { return *pending; }
 
     // Forgets the menus and drop boxes that lie inside `view`.
     void forgetMenusInside(const BView *view);
@@ -57,7 +62,8 @@ public:
     std::vector<std::string> dropBoxNames;
     int32 layout = -1;
     int32 updatesEnabled = 1;
-    EventText dropMessage;
-    EventText messageString;
     std::string windowId;
+
+private:
+    std::shared_ptr<PendingEvents::Window> pending = PendingEvents::Add();
 };

@@ -93,10 +93,11 @@ class Row:
             raise ListError(f"{where}: unknown result '{result}'")
         self.result = result
         self.fallback = None
-        if mode.startswith("started="):
-            self.fallback = mode[len("started="):]
-            mode = "started"
-        if mode not in ("post", "call", "started", "here", "hand", "unbuilt"):
+        for polling in ("started", "polled"):
+            if mode.startswith(polling + "="):
+                self.fallback = mode[len(polling) + 1:]
+                mode = polling
+        if mode not in ("post", "call", "started", "polled", "here", "hand", "unbuilt"):
             raise ListError(f"{where}: unknown mode '{mode}'")
         if mode == "post" and result != "void":
             raise ListError(f"{where}: a posted call answers nothing")
@@ -199,7 +200,7 @@ def qi_rows(rows):
             text += f", {row.fallback}"
         return text + ")"
 
-    polling = [r for r in rows if r.mode == "started"]
+    polling = [r for r in rows if r.mode in ("started", "polled")]
     gui = [r for r in rows if r.mode in ("post", "call", "here", "hand")]
     out = [HEADER, "// The polling and GUI rows of qi.h.\n#pragma once\n\n"]
     out.append("#define QI_POLLING_FUNCTIONS(QI) \\\n")
@@ -360,7 +361,7 @@ def capture_and_pass(row, direct):
 def bridge_function(row):
     head = f"{row.ctype}{'' if row.ctype.endswith('*') else ' '}{row.qi}{row.signature()} {{"
     comment = f"// {row.form}\n" if row.form else ""
-    direct = row.mode == "here"
+    direct = row.mode in ("here", "polled")
     captures, arguments = capture_and_pass(row, direct)
     call = f"qel_interface(app)->{row.method}({', '.join(arguments)})"
     if direct:
@@ -389,7 +390,7 @@ def bridge(rows):
 
 """]
     for row in rows:
-        if row.mode in ("post", "call", "started", "here"):
+        if row.mode in ("post", "call", "started", "polled", "here"):
             out.append(bridge_function(row) + "\n")
     return "".join(out)
 

@@ -294,23 +294,23 @@ TEST_F(InterfaceTest, MessageLimitHandsOutWholeEntriesOnly) {
     open("x");
     std::string entry(1000, 'e');
     entry += "|";  // 1001 bytes
-    for (int i = 0; i < 40; i++) window->messageString.Append(entry);
-    dynamic_cast<QelWindow *>(app->WindowAt(1))->messageString.Append("x|");
+    for (int i = 0; i < 40; i++) window->addEntry(entry);
+    dynamic_cast<QelWindow *>(app->WindowAt(1))->addEntry("x|");
     std::string first = app->GetMessageString();
     EXPECT_EQ(first.size(), 32u * 1001u);  // 32 whole entries fit in 32767
     std::string second = app->GetMessageString();
     EXPECT_EQ(second.size(), 8u * 1001u + 2u);
     EXPECT_EQ(second.substr(second.size() - 2), "x|");
     // An entry longer than the limit on its own still comes out whole.
-    window->messageString.Append(std::string(40000, 'l') + "|");
-    window->messageString.Append("next|");
+    window->addEntry(std::string(40000, 'l') + "|");
+    window->addEntry("next|");
     EXPECT_EQ(std::string(app->GetMessageString()).size(), 40001u);
     EXPECT_STREQ(app->GetMessageString(), "next|");
 }
 
 TEST_F(InterfaceTest, OnlyProgramWindowsGiveEvents) {
     QelWindow *tips = app->OpenWindow(BRect(0, 0, 50, 50), "tips", "_TOOLTIPWINDOW");
-    tips->messageString.Append("tips|");
+    tips->addEntry("tips|");
     BWindow *plain = new BWindow(BRect(0, 0, 50, 50), "_TOOLTIPWINDOW", B_BORDERED_WINDOW_LOOK,
                                  B_FLOATING_ALL_WINDOW_FEEL, 0);
     EXPECT_STREQ(app->GetMessageString(), "tips|");
@@ -420,6 +420,18 @@ TEST_F(InterfaceTest, BridgeCallsRunAsUnitsFromTheInterpreterThread) {
     EXPECT_EQ(missing, 0);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(app->CountWindows(), 0);
+}
+
+// message$ takes the pending entries without waiting for the GUI thread:
+// here that thread is busy joining the caller, so a round trip would never
+// end.
+TEST_F(InterfaceTest, MessagesAreCollectedWithoutTheGuiThread) {
+    QelWindow *window = open("w");
+    window->addEntry("b|");
+    std::string messages = "unset";
+    std::thread interpreter([&] { messages = qi_CheckMessages(app); });
+    interpreter.join();
+    EXPECT_EQ(messages, "b|");
 }
 
 }  // namespace
