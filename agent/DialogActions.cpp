@@ -4,6 +4,10 @@
 //   wait-no-alert             until no alert is shown
 //   dump-alert                the newest alert: its title, icon, buttons, the
 //                             default button (counted from 1) and its text
+//   dump-alert-buttons        the newest alert's buttons, one line each: its
+//                             width, and the room left on each side of its
+//                             label (half of what the label leaves, in the
+//                             button's font)
 //   answer-alert N            press its button N (counted from 1)
 //   close-alert               ask its window to close, as a close button would
 //   wait-panel [open|save]    until a file panel (of that kind) is shown
@@ -30,6 +34,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,6 +155,19 @@ void addDialogActions() {
         print("alert title=" + quoted(utf8(dialog->windowTitle())) + " icon=" + icon +
               " buttons=" + buttons + " default=" + std::to_string(defaultButton) +
               " text=" + quoted(text ? utf8(text->text()) : std::string()));
+        return Result::done();
+    });
+    addAction("dump-alert-buttons", 0, 0, "", [](const Step &) {
+        BAlert *alert = newestAlert();
+        if (!alert) return Result::again("no alert");
+        for (int32 i = 0; i < alert->CountButtons(); i++) {
+            QPushButton *button = alert->ButtonWidget(i);
+            std::string label = buttonLabel(button);
+            double labelWidth = QFontMetricsF(button->font()).horizontalAdvance(QString::fromUtf8(label.c_str()));
+            int room = int((button->width() - labelWidth) / 2);
+            print("button " + std::to_string(i + 1) + " " + quoted(buttonLabel(button)) +
+                  " width=" + std::to_string(button->width()) + " room=" + std::to_string(room));
+        }
         return Result::done();
     });
     addAction("answer-alert", 1, 1, "N", [](const Step &step) {

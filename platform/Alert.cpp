@@ -1,10 +1,12 @@
 #include "Alert.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +28,9 @@ constexpr int kIconLeft = 18;
 constexpr int kTextWidth = 260;
 // The width B_WIDTH_AS_USUAL gives a button whose label is shorter.
 constexpr int kUsualButtonWidth = 75;
+// The room on each side of a button's label, as the platform's alerts leave
+// it (Qt's own push buttons leave only a few pixels).
+constexpr int kButtonPadding = 10;
 
 const QColor kBackground(216, 216, 216);
 const QColor kStripe(184, 184, 184);
@@ -234,11 +239,15 @@ void BAlert::open(int32 *answer, std::binary_semaphore *pressed) {
     row->setSpacing(10);
     row->addStretch(1);
     int widest = 0;
+    std::vector<int> widths;  // each button's own: its label and the padding
     for (size_t i = 0; i < buttons.size(); i++) {
         QPushButton *button = new QPushButton(buttonText(buttons[i]));
         button->setObjectName(QString("button%1").arg(i));
         button->setAutoDefault(false);
-        widest = std::max(widest, button->sizeHint().width());
+        QFontMetricsF metrics(button->font());
+        int labelWidth = int(std::ceil(metrics.horizontalAdvance(QString::fromUtf8(buttons[i].c_str()))));
+        widths.push_back(labelWidth + 2 * kButtonPadding);
+        widest = std::max(widest, widths.back());
         buttonWidgets.push_back(button);
         row->addWidget(button);
         int32 index = int32(i);
@@ -254,8 +263,9 @@ void BAlert::open(int32 *answer, std::binary_semaphore *pressed) {
             pressed->release();
         });
     }
-    for (QPushButton *button : buttonWidgets) {
-        int width = button->sizeHint().width();
+    for (size_t i = 0; i < buttonWidgets.size(); i++) {
+        QPushButton *button = buttonWidgets[i];
+        int width = widths[i];
         if (widthStyle == B_WIDTH_AS_USUAL) width = std::max(width, kUsualButtonWidth);
         if (widthStyle == B_WIDTH_FROM_WIDEST) width = widest;
         button->setFixedWidth(width);

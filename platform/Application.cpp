@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "Font.h"
 #include "GuiThread.h"
 #include "InterfaceDefs.h"
 #include "KeyMap.h"
@@ -52,7 +53,10 @@ void set_application_name(const char *name) {
 
 BApplication::BApplication(const char *signature) : signature(signature ? signature : "") {
     be_app = this;
-    GuiThread::addStartHook([] { qApp->installEventFilter(new ApplicationFilter); });
+    GuiThread::addStartHook([] {
+        set_up_standard_fonts();
+        qApp->installEventFilter(new ApplicationFilter);
+    });
 }
 
 BApplication::~BApplication() {

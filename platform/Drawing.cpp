@@ -216,9 +216,7 @@ void draw_string(BView *view, const char *text, BPoint baseline) {
     record(view, "text " + pointText(baseline) + " \"" + std::string(text ? text : "") + "\"",
            [valid, origin, string](BPicture::Player &player) {
                if (!valid) return;
-               QFont font = player.state.font;
-               font.setStyleStrategy(QFont::NoAntialias);
-               player.painter.setFont(font);
+               player.painter.setFont(player.state.font);
                player.painter.setPen(to_qcolor(player.state.high));
                player.painter.drawText(origin, string);
            });

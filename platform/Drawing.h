@@ -18,7 +18,8 @@
 // - a line includes both end points; a line from a point to itself is one
 //   pixel;
 // - a fill covers the same outermost pixels as the stroke of the same shape;
-// - antialiasing is off, for shapes and for text.
+// - antialiasing is off for shapes; text is smoothed, as every other text on
+//   the screen is.
 //
 // A pattern is one byte per row, top row first; within a row the highest bit
 // is the leftmost pixel. A 1 bit paints in the high colour, a 0 bit in the

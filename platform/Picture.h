@@ -36,7 +36,8 @@ struct DrawingState {
 class BPicture {
 public:
     // What an operation sees while the picture is replayed: the painter (its
-    // origin at the view's 0,0, antialiasing off) and the state so far.
+    // origin at the view's 0,0, antialiasing off for shapes) and the state
+    // so far.
     struct Player {
         QPainter &painter;
         DrawingState state;

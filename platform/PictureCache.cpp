@@ -49,7 +49,7 @@ bool play_cached(const BPicture &picture, BPicture::Player &player,
     if (cache.played < count) {
         QPainter imagePainter(&cache.image);
         imagePainter.setRenderHint(QPainter::Antialiasing, false);
-        imagePainter.setRenderHint(QPainter::TextAntialiasing, false);
+        imagePainter.setRenderHint(QPainter::TextAntialiasing, true);
         BPicture::Player imagePlayer{imagePainter, cache.after};
         for (int32 i = cache.played; i < count; i++) picture.OperationAt(i).run(imagePlayer);
         cache.after = imagePlayer.state;

@@ -20,6 +20,9 @@ protected:
 BRadioButton::BRadioButton(BRect frame, const char *name, const char *label, BMessage *message,
                            uint32 resizingMode, uint32 flags)
     : BControl(frame, name, label, message, resizingMode, flags, new RadioWidget) {
+    // Qt fills buttons with the button colour; a radio button shows on its
+    // view colour, which is its parent's (Control.h).
+    button()->setBackgroundRole(QPalette::Window);
     button()->setText(label_text(Label()));
     QObject::connect(button(), &QRadioButton::clicked, button(), [this] { userClicked(); });
 }

@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QUrl>
 
+#include "Font.h"
 #include "KeyMap.h"
 #include "Pointer.h"
 #include "Message.h"
@@ -48,8 +49,10 @@ protected:
 
     void paintEvent(QPaintEvent *event) override {
         QPainter painter(this);
+        // Shapes cover whole pixels; text is smoothed like every other text
+        // on the screen.
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
         view->paintWidget(painter, event->rect());
     }
 
@@ -173,6 +176,7 @@ BView::BView(BRect frame, const char *name, uint32 resizingMode, uint32 flags, Q
 void BView::setUp(QWidget *ownWidget) {
     widget = ownWidget;
     widget->hide();
+    state.font = be_plain_font->Font();
     applyGeometry();
 }
 

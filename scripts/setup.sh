@@ -21,6 +21,8 @@ libncurses-dev
 qt6-base-dev
 qt6-svg-dev
 fonts-dejavu-core
+fonts-liberation2
+fonts-urw-base35
 libgtest-dev
 googletest
 python3

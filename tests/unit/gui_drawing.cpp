@@ -8,7 +8,9 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -313,6 +315,37 @@ TEST_F(DrawingTest, FontsAreFoundByExactNames) {
     EXPECT_EQ(canvas.Font().family(), family);
     EXPECT_EQ(canvas.Font().styleName(), style);
     EXPECT_EQ(canvas.Font().pixelSize(), 30);
+}
+
+TEST_F(DrawingTest, StandardFontsAreThePlatformsFontsStandIns) {
+    // Drawn in the installed stand-ins of Swis721 BT and Courier10 BT, at the
+    // platform's sizes; Qt's widgets and new views take the plain font.
+    QString sans = installed_family("Swis721 BT");
+    QString mono = installed_family("Courier10 BT");
+    ASSERT_NE(sans, "Swis721 BT") << "no stand-in installed (scripts/setup.sh)";
+    ASSERT_NE(mono, "Courier10 BT") << "no stand-in installed (scripts/setup.sh)";
+    struct Case {
+        const char *name;
+        const BFont *font;
+        QString family;
+        int size;
+        bool bold;
+    };
+    for (const Case &c : {Case{"plain", be_plain_font, sans, 10, false},
+                          Case{"bold", be_bold_font, sans, 10, true},
+                          Case{"fixed", be_fixed_font, mono, 12, false}}) {
+        QFontInfo drawn(c.font->Font());
+        EXPECT_EQ(drawn.family(), c.family) << c.name;
+        EXPECT_EQ(drawn.pixelSize(), c.size) << c.name;
+        EXPECT_EQ(drawn.bold(), c.bold) << c.name;
+        EXPECT_FALSE(drawn.italic()) << c.name;
+    }
+    EXPECT_TRUE(QFontInfo(be_fixed_font->Font()).fixedPitch());
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), sans);
+    EXPECT_EQ(QApplication::font().pixelSize(), 10);
+    Canvas canvas(4, 4);
+    EXPECT_EQ(canvas.Font(), be_plain_font->Font());
+    EXPECT_EQ(BFont().Font(), be_plain_font->Font());
 }
 
 TEST_F(DrawingTest, PictureButtonsShowTheirStateAndSendTheirMessage) {
