@@ -1,7 +1,15 @@
 #!/usr/bin/env python3
 """Draws Skarvo's pictures into files/: the picture-button strip (three
-buttons of 120 x 35, each normal and pressed), the background, the logo and
-the wide banner of the scan.
+buttons, each normal and pressed), the background, the logo and the wide
+banner of the scan.
+
+Windows and views include their right and bottom edges: the main window
+(0,0 to 360,250) is 361 x 251 pixels, its button strip (0,0 to 360,35)
+361 x 36, and the scan banner's window (0,0 to 1300,200) 1301 x 201. The
+pictures are made to cover them whole: the buttons are 36 high and the last
+one a pixel wider, the background (drawn at 0,35) 361 x 216, the banner
+1301 x 201. The banner's texts are centred on the first 1024 pixels, which a
+screen of that width shows.
 
 Plain Python: pixels in a byte array, a small 5 x 7 letter font, PNG written
 with zlib. The output is the same on every run, so the committed pictures can
@@ -137,8 +145,16 @@ class Canvas:
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-# The picture buttons: 120 x 35, an icon at the left and a word beside it.
-BUTTON_WIDTH, BUTTON_HEIGHT = 120, 35
+# The picture buttons: an icon at the left and a word beside it. They lie at
+# x 0, 120 and 240 in the strip; the last one reaches its right edge.
+BUTTON_WIDTH, BUTTON_HEIGHT = 120, 36
+LAST_BUTTON_WIDTH = 121
+
+# The main window's area below the strip, and the banner's window.
+BACKGROUND_WIDTH, BACKGROUND_HEIGHT = 361, 216
+BANNER_WIDTH, BANNER_HEIGHT = 1301, 201
+# What a screen 1024 pixels wide shows of the banner.
+SCREEN_WIDTH = 1024
 
 
 def icon_scan(c, dx, dy, colour):
@@ -159,15 +175,15 @@ def icon_about(c, dx, dy, colour):
     c.fill(14 + dx, 15 + dy, 16 + dx, 23 + dy, colour)
 
 
-def button(word, icon, pressed):
-    c = Canvas(BUTTON_WIDTH, BUTTON_HEIGHT)
+def button(word, icon, pressed, width=BUTTON_WIDTH):
+    c = Canvas(width, BUTTON_HEIGHT)
     if pressed:
-        c.gradient(0, 0, BUTTON_WIDTH - 1, BUTTON_HEIGHT - 1, (150, 170, 200), (190, 205, 225))
-        c.frame(0, 0, BUTTON_WIDTH - 1, BUTTON_HEIGHT - 1, (90, 100, 120), (235, 240, 248))
+        c.gradient(0, 0, width - 1, BUTTON_HEIGHT - 1, (150, 170, 200), (190, 205, 225))
+        c.frame(0, 0, width - 1, BUTTON_HEIGHT - 1, (90, 100, 120), (235, 240, 248))
         ink, shift = (20, 30, 60), 1
     else:
-        c.gradient(0, 0, BUTTON_WIDTH - 1, BUTTON_HEIGHT - 1, (245, 248, 252), (200, 214, 232))
-        c.frame(0, 0, BUTTON_WIDTH - 1, BUTTON_HEIGHT - 1, (255, 255, 255), (110, 125, 150))
+        c.gradient(0, 0, width - 1, BUTTON_HEIGHT - 1, (245, 248, 252), (200, 214, 232))
+        c.frame(0, 0, width - 1, BUTTON_HEIGHT - 1, (255, 255, 255), (110, 125, 150))
         ink, shift = (30, 60, 120), 0
     icon(c, 4 + shift, 2 + shift, (200, 40, 40))
     c.text(38 + shift, 11 + shift, word, 2, ink)
@@ -175,10 +191,11 @@ def button(word, icon, pressed):
 
 
 def background():
-    c = Canvas(360, 215)
-    c.gradient(0, 0, 359, 214, (255, 255, 255), (214, 228, 246))
-    for x in range(-215, 360, 24):  # faint diagonal stripes
-        c.line(x, 214, x + 214, 0, 1, (232, 240, 250))
+    w, h = BACKGROUND_WIDTH, BACKGROUND_HEIGHT
+    c = Canvas(w, h)
+    c.gradient(0, 0, w - 1, h - 1, (255, 255, 255), (214, 228, 246))
+    for x in range(-h, w, 24):  # faint diagonal stripes
+        c.line(x, h - 1, x + h - 1, 0, 1, (232, 240, 250))
     return c
 
 
@@ -199,17 +216,20 @@ def logo():
 
 
 def banner():
-    c = Canvas(1300, 200, WHITE)
-    for band in (0, 176):  # warning stripes along the top and the bottom
-        c.fill(0, band, 1299, band + 23, (250, 205, 40))
-        for x in range(-24, 1300, 48):
+    w, h = BANNER_WIDTH, BANNER_HEIGHT
+    c = Canvas(w, h, WHITE)
+    for band in (0, h - 24):  # warning stripes along the top and the bottom
+        c.fill(0, band, w - 1, band + 23, (250, 205, 40))
+        for x in range(-24, w, 48):
             for i in range(24):
                 c.fill(x + i, band + i, x + i + 23, band + i, BLACK)
-    c.fill(0, 24, 1299, 175, (190, 25, 25))
+    c.fill(0, 24, w - 1, h - 25, (190, 25, 25))
     title = "SKARVO SCAN COMPLETE"
-    c.text((1300 - Canvas.text_width(title, 7)) // 2, 40, title, 7, WHITE)
+    assert Canvas.text_width(title, 7) <= SCREEN_WIDTH
+    c.text((SCREEN_WIDTH - Canvas.text_width(title, 7)) // 2, 40, title, 7, WHITE)
     line = "0 VIRUSES FOUND - NOTHING WAS CHANGED"
-    c.text((1300 - Canvas.text_width(line, 4)) // 2, 118, line, 4, (250, 205, 40))
+    assert Canvas.text_width(line, 4) <= SCREEN_WIDTH
+    c.text((SCREEN_WIDTH - Canvas.text_width(line, 4)) // 2, 118, line, 4, (250, 205, 40))
     return c
 
 
@@ -222,8 +242,8 @@ def main():
         "scan2.PNG": button("SCAN", icon_scan, True),
         "update.PNG": button("UPDATE", icon_update, False),
         "update2.PNG": button("UPDATE", icon_update, True),
-        "about.PNG": button("ABOUT", icon_about, False),
-        "about2.PNG": button("ABOUT", icon_about, True),
+        "about.PNG": button("ABOUT", icon_about, False, LAST_BUTTON_WIDTH),
+        "about2.PNG": button("ABOUT", icon_about, True, LAST_BUTTON_WIDTH),
         "bg.PNG": background(),
         "Logo.PNG": logo(),
         "ZAD.PNG": banner(),
