@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -86,20 +88,44 @@ public:
 
 Dispatcher *dispatcher = nullptr;
 
+// True while Qt opens the display, in run().
+bool openingDisplay = false;
+
+bool isSet(const char *name) {
+    const char *value = getenv(name);
+    return value && *value;
+}
+
+// Why Qt could not start: the window system or display that the environment
+// named and that could not be reached.
+std::string displayProblem() {
+    auto named = [](const char *what, const char *variable) {
+        return std::string("cannot open ") + what + " '" + getenv(variable) + "' named by " + variable;
+    };
+    if (isSet("QT_QPA_PLATFORM")) return named("the window system", "QT_QPA_PLATFORM");
+    if (isSet("DISPLAY")) return named("the display", "DISPLAY");
+    if (isSet("WAYLAND_DISPLAY")) return named("the display", "WAYLAND_DISPLAY");
+    return "cannot open a display";
+}
+
 // Qt's own debug output and warnings would land in the program's standard
 // error among the interpreter's messages; only its critical and fatal
-// messages get through.
+// messages get through. A fatal message while the display is being opened
+// means that Qt found no display it could use (its own advice, to reinstall
+// the application, does not apply): the process ends with a message of ours
+// and status 1, as after any fatal error, instead of aborting.
 void qtMessageFilter(QtMsgType type, const QMessageLogContext &, const QString &text) {
+    if (type == QtFatalMsg && openingDisplay) {
+        fprintf(stderr, "---Fatal: %s\n", displayProblem().c_str());
+        fflush(stdout);
+        fflush(stderr);
+        _exit(1);
+    }
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         fflush(stderr);
     }
     if (type == QtFatalMsg) abort();
-}
-
-bool isSet(const char *name) {
-    const char *value = getenv(name);
-    return value && *value;
 }
 
 // Runs on the GUI thread once Qt exists.
@@ -151,7 +177,9 @@ int run(const char *programName) {
     // Qt keeps its argument vector for the life of the application.
     static int qtArgc = 1;
     static char *qtArgv[] = {strdup(programName ? programName : "qel"), nullptr};
+    openingDisplay = true;
     new QApplication(qtArgc, qtArgv);  // lives until the process ends
+    openingDisplay = false;
 
     setlocale(LC_ALL, savedLocale.c_str());
     QApplication::setQuitOnLastWindowClosed(false);
