@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws Skarvo's pictures into files/: the picture-button strip (three
 buttons, each normal and pressed), the background, the logo and the wide
-banner of the scan.
+banner of the scan; and the desktop entry's icons (the logo's shield) into
+icons/ beside files/, one file per size.
 
 Windows and views include their right and bottom edges: the main window
 (0,0 to 360,250) is 361 x 251 pixels, its button strip (0,0 to 360,35)
@@ -67,15 +68,21 @@ BLACK = (0, 0, 0)
 
 
 class Canvas:
+    """Pixels of three bytes (red, green, blue), or four with an alpha byte
+    when `colour` is None: a transparent canvas, painted opaque."""
+
     def __init__(self, width, height, colour=WHITE):
         self.width = width
         self.height = height
-        self.pixels = bytearray(bytes(colour) * (width * height))
+        self.channels = 3 if colour is not None else 4
+        start = bytes(colour) if colour is not None else bytes(4)
+        self.pixels = bytearray(start * (width * height))
 
     def dot(self, x, y, colour):
         if 0 <= x < self.width and 0 <= y < self.height:
-            i = 3 * (y * self.width + x)
-            self.pixels[i:i + 3] = bytes(colour)
+            n = self.channels
+            i = n * (y * self.width + x)
+            self.pixels[i:i + n] = bytes(colour) + (b"\xff" if n == 4 else b"")
 
     def fill(self, x1, y1, x2, y2, colour):
         """Fills x1..x2 by y1..y2, both edges included."""
@@ -133,14 +140,16 @@ class Canvas:
         return (6 * len(words) - 1) * scale
 
     def png(self):
-        raw = b"".join(b"\0" + bytes(self.pixels[3 * y * self.width:3 * (y + 1) * self.width])
+        row = self.channels * self.width
+        raw = b"".join(b"\0" + bytes(self.pixels[y * row:(y + 1) * row])
                        for y in range(self.height))
 
         def chunk(kind, data):
             body = kind + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        kind = 2 if self.channels == 3 else 6  # truecolour, with alpha for 6
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, kind, 0, 0, 0)
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
@@ -199,16 +208,26 @@ def background():
     return c
 
 
+def shield(c, left, top, scale):
+    """The shield of the logo, 53 x 76 pixels times scale, its top left
+    corner at (left, top): a square top half and a pointed lower half."""
+    cx = left + round(26 * scale)
+    for row in range(round(76 * scale)):
+        y = row / scale  # in the shield's own 76 rows
+        half = 26 if y < 38 else max(0, round(26 * (76 - y) / 38))
+        half = round(half * scale)
+        c.fill(cx - half, top + row, cx + half, top + row, (30, 60, 120))
+        inner = half - max(1, round(4 * scale))
+        if inner > 0 and 4 <= y <= 72:
+            stripe = (int(y) + 12) // 8 % 2
+            c.fill(cx - inner, top + row, cx + inner, top + row,
+                   (200, 40, 40) if stripe else (235, 90, 60))
+
+
 def logo():
     c = Canvas(300, 100, (250, 252, 255))
     c.frame(0, 0, 299, 99, (255, 255, 255), (170, 185, 210))
-    # A shield: a square top half and a pointed lower half.
-    for y in range(12, 88):
-        half = 26 if y < 50 else max(0, round(26 * (88 - y) / 38))
-        c.fill(42 - half, y, 42 + half, y, (30, 60, 120))
-        inner = half - 4
-        if inner > 0 and 16 <= y <= 84:
-            c.fill(42 - inner, y, 42 + inner, y, (200, 40, 40) if (y // 8) % 2 else (235, 90, 60))
+    shield(c, 16, 12, 1)
     c.text(38, 40, "S", 2, WHITE)
     c.text(84, 22, "SKARVO", 6, (30, 60, 120))
     c.text(84, 72, "VIRUS PROTECTION 1.0", 1, (90, 100, 120))
@@ -233,6 +252,16 @@ def banner():
     return c
 
 
+def icon(size):
+    """The application's icon: the shield on a transparent square."""
+    c = Canvas(size, size, None)
+    scale = size * 0.94 / 76
+    shield(c, (size - round(53 * scale)) // 2, (size - round(76 * scale)) // 2, scale)
+    letter = max(1, round(size / 24))
+    c.text((size - Canvas.text_width("S", letter)) // 2, round(size * 0.32), "S", letter, WHITE)
+    return c
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "files")
@@ -251,6 +280,12 @@ def main():
     for name, canvas in pictures.items():
         with open(os.path.join(folder, name), "wb") as f:
             f.write(canvas.png())
+    # The icons of the desktop entry, one per size, beside files/.
+    icons = os.path.join(os.path.dirname(folder.rstrip("/")) or ".", "icons")
+    os.makedirs(icons, exist_ok=True)
+    for size in (48, 128):
+        with open(os.path.join(icons, "%dx%d.png" % (size, size)), "wb") as f:
+            f.write(icon(size).png())
 
 
 if __name__ == "__main__":
