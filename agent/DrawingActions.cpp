@@ -13,8 +13,10 @@
 //       smoothed text is checked by where its ink is, not by the shades of
 //       its edges.
 //   dump-font NAME
-//       the family, style and size (in pixels) of the view's drawing font,
-//       and the installed face Qt draws it with ("drawn").
+//       the family, style and size (in pixels) of the view's drawing font.
+//   dump-drawn-font NAME
+//       the installed face and the size that Qt draws the view's drawing
+//       font with.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -69,10 +71,16 @@ void TestAgent::addDrawingActions() {
         const QFont &font = view->Font();
         std::string size = font.pixelSize() > 0 ? std::to_string(font.pixelSize())
                                                 : "default";
-        QFontInfo drawn(font);
         print("font " + step.word(1) + " family=\"" + font.family().toStdString() + "\" style=\"" +
-              font.styleName().toStdString() + "\" size=" + size + " drawn=\"" +
-              drawn.family().toStdString() + " " + drawn.styleName().toStdString() + "\"");
+              font.styleName().toStdString() + "\" size=" + size);
+        return Result::done();
+    });
+    addAction("dump-drawn-font", 1, 1, "NAME", [](const Step &step) {
+        BView *view = findView(step.word(1));
+        if (!view) return Result::again("no view named '" + step.word(1) + "'");
+        QFontInfo drawn(view->Font());
+        print("drawn font " + step.word(1) + " \"" + drawn.family().toStdString() + " " +
+              drawn.styleName().toStdString() + "\" size=" + std::to_string(drawn.pixelSize()));
         return Result::done();
     });
     addAction("dump-pixels", 5, -1, "NAME X1 Y1 X2 Y2 [R,G,B ...]", [](const Step &step) {
