@@ -350,11 +350,16 @@ void x_mybell(command *, void *) {
 /* Results of a "%" format are cut to what the message buffer holds. */
 static const size_t FORMAT_LIMIT = MSGBUF_SIZE;
 
-/* Width or precision of a "%" format: blanks, then unsigned digits.  A sign
- * is refused (it would reach printf as a flag or a negative precision). */
-static bool format_number(const char *&p, long *value) {
+/* Width or precision of a "%" format: blanks, then unsigned digits.  The
+ * width may also begin with one sign, as a formatted scan of an unsigned
+ * number takes it: printf reads that sign, and the blanks before it, as more
+ * flags, so they are handed on in *flags.  A precision takes no sign. */
+static bool format_number(const char *&p, long *value, std::string *flags = nullptr) {
+    const char *start = p;
     while (*p == ' ') p++;
+    if (flags && (*p == '+' || *p == '-')) p++;
     if (*p < '0' || *p > '9') return false;
+    if (flags) flags->append(start, (size_t)(p - start));
     long v = 0;
     for (; *p >= '0' && *p <= '9'; p++)
         if (v < 1000000) v = v * 10 + (*p - '0');
@@ -376,7 +381,7 @@ static bool format_percent(std::string &out, double x, const char *format) {
         point = true;
         if (!format_number(p, &precision)) return false;
     } else {
-        if (!format_number(p, &width)) return false;
+        if (!format_number(p, &width, &flags)) return false;
         if (*p == '.') {
             p++;
             point = true;
