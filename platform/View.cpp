@@ -392,10 +392,16 @@ void BView::Invalidate() {
 
 void BView::MakeFocus(bool focus) {
     if (!widget) return;
-    if (focus)
+    if (focus) {
         widget->setFocus(Qt::OtherFocusReason);
-    else if (widget->hasFocus())
-        widget->clearFocus();
+        return;
+    }
+    // The focus sits on the widget that takes the keys for this one (a
+    // text control's field), and stays its window's focus while the window
+    // is not active: that widget gives it up.
+    QWidget *holder = widget;
+    while (holder->focusProxy()) holder = holder->focusProxy();
+    if (holder->hasFocus() || holder->window()->focusWidget() == holder) holder->clearFocus();
 }
 
 bool BView::IsFocus() const {
