@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include <QEvent>
 #include <QLineEdit>
@@ -48,6 +49,8 @@ BTextControl::BTextControl(BRect frame, const char *name, const char *label, con
     : BControl(frame, name, label, message, resizingMode, flags, new TextControlWidget) {
     static_cast<TextControlWidget *>(Widget())->owner = this;
     lineEdit = new QLineEdit(Widget());
+    // A field holds whatever text it is given: no limit of its own.
+    lineEdit->setMaxLength(std::numeric_limits<int>::max());
     lineEdit->setText(QString::fromUtf8(text ? text : ""));
     lineEdit->setCursorPosition(0);
     reportedText = Text();
