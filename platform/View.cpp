@@ -398,10 +398,15 @@ void BView::MakeFocus(bool focus) {
     }
     // The focus sits on the widget that takes the keys for this one (a
     // text control's field), and stays its window's focus while the window
-    // is not active: that widget gives it up.
+    // is not active: that widget gives it up. The window then holds the focus
+    // itself, so that no view has it, also once the window becomes active
+    // (Qt would hand it to the first widget that takes it).
     QWidget *holder = widget;
     while (holder->focusProxy()) holder = holder->focusProxy();
-    if (holder->hasFocus() || holder->window()->focusWidget() == holder) holder->clearFocus();
+    QWidget *top = holder->window();
+    if (!holder->hasFocus() && top->focusWidget() != holder) return;
+    holder->clearFocus();
+    if (top != holder) top->setFocus(Qt::OtherFocusReason);
 }
 
 bool BView::IsFocus() const {
