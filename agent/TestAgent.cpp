@@ -1,7 +1,9 @@
 #include "TestAgent.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,10 +12,14 @@
 #include <sstream>
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTimer>
+#include <QWidget>
 
 #include "Application.h"
+#include "ColorControl.h"
 #include "GuiThread.h"
+#include "TestAgentSetting.h"
 #include "View.h"
 #include "Window.h"
 
@@ -44,7 +50,9 @@ public:
     double timeoutSeconds = 10;
     QElapsedTimer stepTimer;
     bool stepStarted = false;
-    FILE *output = stderr;
+    // The agent's output: standard error, or a file opened for appending,
+    // which other processes' agents may write to as well.
+    int output = STDERR_FILENO;
 
     void schedule(int milliseconds) {
         QTimer::singleShot(milliseconds, [this] { runStep(); });
@@ -55,7 +63,6 @@ public:
         fprintf(stderr, "qel test agent: %s:%d: %s\n", step.file.c_str(), step.line,
                 message.c_str());
         fflush(stderr);
-        if (output != stderr) fflush(output);
         _exit(kFailureStatus);
     }
 
@@ -95,15 +102,22 @@ public:
         }
         if (name == "output") {
             if (step.count() != 2) return Result::failed("usage: output FILE|-");
-            if (output != stderr) fclose(output);
-            output = stderr;
+            if (output != STDERR_FILENO) close(output);
+            output = STDERR_FILENO;
             if (step.word(1) != "-") {
-                output = fopen(step.word(1).c_str(), "w");
-                if (!output) {
-                    output = stderr;
+                // Appending, each line in one write: the lines of several
+                // processes that write to the file all stay.
+                output = open(step.word(1).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+                if (output < 0) {
+                    output = STDERR_FILENO;
                     return Result::failed("cannot write '" + step.word(1) + "'");
                 }
             }
+            return Result::done();
+        }
+        // Read by the executable at its start (TestAgentSetting.h).
+        if (name == "copies") {
+            if (step.count() != 2) return Result::failed("usage: copies FILE");
             return Result::done();
         }
         auto found = actions().find(name);
@@ -118,35 +132,6 @@ public:
 
 Runner *runner = nullptr;
 
-// Splits a script line into words; false for an unterminated quote.
-bool splitLine(const std::string &line, std::vector<std::string> *words) {
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) i++;
-        if (i >= line.size()) break;
-        std::string word;
-        if (line[i] == '"') {
-            i++;
-            bool closed = false;
-            while (i < line.size()) {
-                char c = line[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\' && i < line.size()) c = line[i++];
-                word += c;
-            }
-            if (!closed) return false;
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-                word += line[i++];
-        }
-        words->push_back(word);
-    }
-    return true;
-}
-
 }  // namespace
 
 const std::string &Step::word(size_t index) const {
@@ -160,8 +145,7 @@ void addAction(const std::string &name, int minWords, int maxWords, const char *
 }
 
 void installIfRequested() {
-    const char *path = getenv("QEL_TEST_AGENT");
-    if (!path || !*path) return;
+    if (!test_agent_script()) return;
     addWindowActions();
     addControlActions();
     addDialogActions();
@@ -171,8 +155,8 @@ void installIfRequested() {
 }
 
 void startIfRequested() {
-    const char *path = getenv("QEL_TEST_AGENT");
-    if (!path || !*path || runner) return;
+    const char *path = test_agent_script();
+    if (!path || runner) return;
     runner = new Runner;
     std::ifstream file(path);
     Step where;
@@ -185,7 +169,7 @@ void startIfRequested() {
         Step step;
         step.file = path;
         step.line = number;
-        if (!splitLine(line, &step.words)) runner->fail(step, "unterminated quote");
+        if (!split_test_agent_line(line, &step.words)) runner->fail(step, "unterminated quote");
         if (step.words.empty() || step.words[0][0] == '#') continue;
         runner->steps.push_back(std::move(step));
     }
@@ -211,6 +195,84 @@ BView *findView(const std::string &name) {
     return nullptr;
 }
 
+namespace {
+
+struct Part {
+    std::string name;
+    QWidget *widget;
+};
+
+// The parts a script can name in a view (TestAgent.h).
+std::vector<Part> partsOf(BView *view) {
+    std::vector<Part> parts;
+    if (auto *colors = dynamic_cast<BColorControl *>(view)) {
+        const char *names[] = {"red", "green", "blue"};
+        for (int i = 0; i < 3; i++) {
+            if (QWidget *field = colors->field(i))
+                parts.push_back({names[i], field});
+        }
+    }
+    return parts;
+}
+
+// The view of the tree whose widget is `widget`.
+BView *viewWithWidget(BView *view, const QWidget *widget) {
+    if (view->Widget() == widget) return view;
+    for (int32 i = 0; i < view->CountChildren(); i++) {
+        if (BView *found = viewWithWidget(view->ChildAt(i), widget)) return found;
+    }
+    return nullptr;
+}
+
+BView *viewWithWidget(const QWidget *widget) {
+    for (int32 i = 0; be_app && i < be_app->CountWindows(); i++) {
+        BWindow *window = be_app->WindowAt(i);
+        for (int32 j = 0; j < window->CountChildren(); j++) {
+            if (BView *found = viewWithWidget(window->ChildAt(j), widget)) return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool findTarget(const std::string &name, Target *target, std::string *why) {
+    target->name = name;
+    if (BView *view = findView(name)) {
+        target->view = view;
+        target->widget = view->Widget();
+        return true;
+    }
+    size_t colon = name.rfind(':');
+    BView *view = colon == std::string::npos ? nullptr : findView(name.substr(0, colon));
+    if (!view) {
+        *why = "no view named '" + name + "'";
+        return false;
+    }
+    for (const Part &part : partsOf(view)) {
+        if (part.name == name.substr(colon + 1)) {
+            target->view = view;
+            target->widget = part.widget;
+            return true;
+        }
+    }
+    *why = "'" + name.substr(0, colon) + "' has no part '" + name.substr(colon + 1) + "'";
+    return false;
+}
+
+std::string nameOfWidget(QWidget *widget) {
+    for (QWidget *inner = widget; inner; inner = inner->isWindow() ? nullptr : inner->parentWidget()) {
+        BView *view = viewWithWidget(inner);
+        if (!view) continue;
+        for (const Part &part : partsOf(view)) {
+            if (part.widget == widget || part.widget->isAncestorOf(widget))
+                return std::string(view->Name()) + ":" + part.name;
+        }
+        return view->Name();
+    }
+    return "";
+}
+
 bool number(const Step &step, size_t index, double *value, std::string *error) {
     const std::string &text = step.word(index);
     char *end = nullptr;
@@ -223,9 +285,17 @@ bool number(const Step &step, size_t index, double *value, std::string *error) {
 }
 
 void print(const std::string &line) {
-    FILE *output = runner ? runner->output : stderr;
-    fprintf(output, "%s\n", line.c_str());
-    fflush(output);
+    int output = runner ? runner->output : STDERR_FILENO;
+    std::string text = line + "\n";
+    const char *rest = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = write(output, rest, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        rest += written;
+        left -= size_t(written);
+    }
 }
 
 double elapsedInStep() {

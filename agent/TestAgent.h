@@ -2,11 +2,18 @@
 //
 // It is switched on only by the environment: QEL_TEST_AGENT=path names a
 // script, which the agent starts reading on the GUI thread as soon as Qt runs.
-// Nothing a BASIC program does can start it. Each line of the script is one
-// action: a name and its words, separated by blanks; "double quotes" keep
-// blanks in a word (\" and \\ inside them), and a line starting with '#' is a
-// comment. Actions run one after another from Qt's event loop, so everything
-// the program and the windows do between two actions happens in between.
+// Nothing a BASIC program does can start it. The script is for the process
+// the test started alone: the copies of itself that a program starts do not
+// play it. A line "copies FILE" names the script that they play instead
+// (FILE relative to the naming script's folder; the copies' script may name
+// one for its own copies); without it they play nothing. The executable sorts
+// this out at its start (TestAgentSetting.h).
+//
+// Each line of the script is one action: a name and its words, separated by
+// blanks; "double quotes" keep blanks in a word (\" and \\ inside them), and a
+// line starting with '#' is a comment. Actions run one after another from
+// Qt's event loop, so everything the program and the windows do between two
+// actions happens in between.
 //
 // Actions that wait (wait-window, sleep, ...) are retried until they are
 // satisfied or the timeout runs out (10 seconds unless `timeout` says
@@ -14,10 +21,18 @@
 // "qel test agent: FILE:LINE: what" on standard error and ends the process
 // with status 70, so a test can never pass by accident.
 //
-// Dumps and other reports go to standard error, or to the file that `output`
-// names. The GUI module installs the agent (installIfRequested); each family
-// of actions is a file of its own here, which adds its actions with
-// addAction.
+// Dumps and other reports go to standard error, or to the file that `output
+// FILE` names (`output -` goes back to standard error). The file is appended
+// to, one whole line at a time, so that the agents of several processes
+// (the first and its copies) can share one file and every line stays.
+//
+// The pointer actions (move, click, doubleclick, press, release) and
+// expect-focus also take a part of a view, named NAME:PART (see Target
+// below), e.g. "cc:red" for the red field of the colour control cc;
+// dump-focus names parts the same way.
+//
+// The GUI module installs the agent (installIfRequested); each family of
+// actions is a file of its own here, which adds its actions with addAction.
 #pragma once
 
 #include <functional>
@@ -28,6 +43,7 @@
 
 class BView;
 class BWindow;
+class QWidget;
 
 namespace TestAgent {
 
@@ -82,6 +98,21 @@ void addDrawingActions();      // DrawingActions.cpp: fonts and pixels
 BWindow *findWindow(const std::string &id);
 // The first view with the name in the windows' trees, in window order.
 BView *findView(const std::string &name);
+
+// What a script can point at: a view by its name, or a part of a view,
+// written NAME:PART. Parts: a colour control's number fields "red", "green"
+// and "blue". A view whose own name holds ':' is found by that name first.
+struct Target {
+    BView *view = nullptr;
+    QWidget *widget = nullptr;  // the view's widget, or the part's
+    std::string name;           // as the script wrote it
+};
+// False when nothing answers the name yet (*why says what is missing).
+bool findTarget(const std::string &name, Target *target, std::string *why);
+// The name a script gives the widget: the view it belongs to (the inner
+// widgets of a view, such as a text control's field, count as the view),
+// with ":PART" for a part; empty when it belongs to no view.
+std::string nameOfWidget(QWidget *widget);
 // A number word; false (and a message in *error) when it is none.
 bool number(const Step &step, size_t index, double *value, std::string *error);
 // Writes one line to the agent's output.

@@ -14,6 +14,7 @@
 
 #include "GuiModuleHost.h"
 #include "QelProcess.h"
+#include "TestAgentSetting.h"
 #include "Thread.h"
 #include "qi.h"
 
@@ -127,6 +128,9 @@ int main(int argc, char **argv) {
     // other.
     mallopt(M_ARENA_MAX, 1);
     blockInterruptSignals();
+    // Before any thread exists: the test agent's script is for this process
+    // alone, not for the copies of itself that the program may start.
+    take_test_agent_setting();
     const char *signature = readSignature(argc, argv);
     static InterpreterStart start = {argc, argv};
     if (spawn_thread(runInterpreter, "QelInterpreter", &start) < 0) {

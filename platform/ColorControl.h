@@ -53,6 +53,9 @@ public:
 
     void SetEnabled(bool enabled) override;
 
+    // The number field of a component: 0 red, 1 green, 2 blue.
+    QLineEdit *field(int component) const { return component >= 0 && component < 3 ? fields[component] : nullptr; }
+
     // For the widget.
     void paint(QPainter &painter);
     void mousePressed(BPoint where);

@@ -1,0 +1,3 @@
+export QEL
+"$QEL" prog.qel
+cat out.txt

@@ -1,0 +1,2 @@
+export QEL
+exec "$QEL" prog.qel
