@@ -3,7 +3,8 @@
 // Mouse and key input goes through Qt's own input path (the window-system
 // entry points Qt exports for its test library), so that enter and leave
 // events, focus, implicit grabs and shortcuts happen as with a real pointer
-// and keyboard. Coordinates in scripts are in the named view's coordinates.
+// and keyboard. Coordinates in scripts are in the named view's (or part's)
+// coordinates; NAME may name a part of a view (TestAgent.h).
 //
 //   wait-window ID            until a window with that id is shown
 //   wait-no-window ID         until no window has that id
@@ -17,8 +18,11 @@
 //   press NAME [X Y] [BUTTON], release NAME [X Y] [BUTTON]
 //   key KEYS, keydown KEYS, keyup KEYS
 //                             KEYS as Qt writes them: "Shift+F5", "Ctrl+Q",
-//                             "Right", "a"; to the focused window
-//   type TEXT                 each character pressed and released
+//                             "Right", "a", and keys beyond ASCII: "é",
+//                             "Shift+é" (gives "É"), "Alt+€"; to the focused
+//                             window; keydown holds the key until keyup
+//   type TEXT                 each character pressed and released (any
+//                             character, beyond the basic plane too)
 //   click-tab NAME INDEX      click the tab (0 = first) of a tab view
 //   drop NAME X Y PATH...     files dropped at that point
 //   close ID                  the window's close button
@@ -28,8 +32,30 @@
 //   echo WORDS...             prints the words
 //   dump-windows              one line per window, in window order
 //   dump-views ID             the view tree of a window, indented
-//   dump-focus                the view that has the keyboard focus
+//   dump-focus                prints "focus NAME" for the view (or part)
+//                             that has the keyboard focus (the inner field of
+//                             a text control counts as the control), "focus
+//                             none" when no view has it; the first window in
+//                             window order that has one decides
+//   expect-no-focus           until no view of any window has the focus
+//   dump-clipboard            prints "clipboard TEXT" with the clipboard's
+//                             text in double quotes ('\', '"' and line
+//                             breaks escaped), "clipboard none" without text
+//   resize-window ID WIDTH HEIGHT
+//                             the user drags the window's frame until the
+//                             window is that size (as WINDOW GET answers it,
+//                             right minus left); the size limits and a fixed
+//                             width or height hold it
+//   move-window ID X Y        the user drags the window by its title bar until
+//                             its content's left top corner is at X,Y on the
+//                             screen; a Not-Movable window stays
+//                             Both reach the window as a window manager's
+//                             changes do, in two steps (half way, then the
+//                             rest), and end once the window has followed.
+#include <algorithm>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -88,9 +114,11 @@ struct Pointer {
 };
 
 Result pointerFor(const Step &step, Pointer *pointer, bool wantsButton) {
-    BView *view = findView(step.word(1));
-    if (!view) return Result::again("no view named '" + step.word(1) + "'");
-    QWidget *widget = view->Widget();
+    Target target;
+    std::string why;
+    if (!findTarget(step.word(1), &target, &why)) return Result::again(why);
+    BView *view = target.view;
+    QWidget *widget = target.widget;
     QWidget *top = widget->window();
     if (!top->isVisible() || !top->windowHandle() || !widget->isVisible())
         return Result::again("'" + step.word(1) + "' is not shown");
@@ -137,12 +165,14 @@ QWindow *keyWindow() {
 }
 
 // The text a key gives: its character for printable keys, Shift choosing the
-// case of letters.
+// case of letters. Qt names a letter's key by its capital, beyond ASCII too
+// (Key_Eacute is 'É').
 QString keyText(int key, Qt::KeyboardModifiers modifiers) {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return QString(QChar(modifiers & Qt::ShiftModifier ? key : key + 32));
-    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) return QString(QChar(key));
-    return QString();
+    if (key < Qt::Key_Space || key >= 0x110000 || key == 127) return QString();
+    char32_t character = char32_t(key);
+    if (!QChar::isPrint(character)) return QString();
+    character = modifiers & Qt::ShiftModifier ? QChar::toUpper(character) : QChar::toLower(character);
+    return QString::fromUcs4(&character, 1);
 }
 
 bool parseKeys(const std::string &text, int *key, Qt::KeyboardModifiers *modifiers) {
@@ -167,13 +197,80 @@ Result keyAction(const Step &step, bool down, bool up) {
     return Result::done();
 }
 
-// The view of the tree whose widget is `widget`.
-BView *viewOfWidget(BView *view, QWidget *widget) {
-    if (view->Widget() == widget) return view;
-    for (int32 i = 0; i < view->CountChildren(); i++) {
-        if (BView *found = viewOfWidget(view->ChildAt(i), widget)) return found;
+// The name of what has the keyboard focus: in the first window, in window
+// order, whose focus lies on a view or a view's part; empty when none does.
+std::string focusName() {
+    for (int32 i = 0; be_app && i < be_app->CountWindows(); i++) {
+        QWidget *focus = be_app->WindowAt(i)->Widget()->focusWidget();
+        if (!focus) continue;
+        std::string name = nameOfWidget(focus);
+        if (!name.empty()) return name;
     }
-    return nullptr;
+    return "";
+}
+
+std::string quoted(const std::string &text) {
+    std::string result = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            result += '\\';
+            result += c;
+        } else if (c == '\n') {
+            result += "\\n";
+        } else {
+            result += c;
+        }
+    }
+    return result + "\"";
+}
+
+// What a window manager does when the user drags a window's frame or its
+// title bar: the platform window gets its new geometry, which reaches the
+// widget as a resize or move from outside, in two steps as the drag passes
+// half way. It keeps the window within its size limits (and its fixed width
+// or height) and does not move a window that is not movable. Sizes are
+// given as WINDOW GET answers them (right minus left), positions as the
+// content's left top corner on the screen.
+struct FrameDrag {
+    const Step *step = nullptr;
+    QRect half, target;
+    bool halfWay = false;
+};
+
+Result frameAction(const Step &step, bool moving) {
+    static FrameDrag drag;
+    BWindow *window = findWindow(step.word(1));
+    if (!window || window->IsHidden()) return Result::again("no window '" + step.word(1) + "'");
+    QWidget *top = window->Widget();
+    QWindow *handle = top->windowHandle();
+    if (!handle) return Result::again("'" + step.word(1) + "' is not shown");
+    if (drag.step != &step) {
+        double a, b;
+        std::string error;
+        if (!number(step, 2, &a, &error) || !number(step, 3, &b, &error)) return Result::failed(error);
+        QRect now = top->geometry();
+        QRect target = now;
+        if (moving) {
+            if (window->Flags() & B_NOT_MOVABLE) return Result::done();
+            target.moveTo(int(std::clamp(a, -1e6, 1e6)), int(std::clamp(b, -1e6, 1e6)));
+        } else {
+            QSize minimum = top->minimumSize(), maximum = top->maximumSize();
+            target.setWidth(std::clamp(int(std::clamp(a, 0.0, 1e6)) + 1, minimum.width(), maximum.width()));
+            target.setHeight(std::clamp(int(std::clamp(b, 0.0, 1e6)) + 1, minimum.height(), maximum.height()));
+        }
+        QRect half(QPoint((now.left() + target.left()) / 2, (now.top() + target.top()) / 2),
+                   QSize((now.width() + target.width()) / 2, (now.height() + target.height()) / 2));
+        drag = FrameDrag{&step, half, target, false};
+        handle->setGeometry(half);
+    }
+    if (!drag.halfWay) {
+        if (top->geometry() != drag.half) return Result::again("the window did not follow its frame");
+        drag.halfWay = true;
+        handle->setGeometry(drag.target);
+    }
+    if (top->geometry() != drag.target) return Result::again("the window did not follow its frame");
+    drag.step = nullptr;
+    return Result::done();
 }
 
 void describeTree(BView *view, int depth) {
@@ -260,11 +357,11 @@ void addWindowActions() {
     addAction("type", 1, 1, "TEXT", [](const Step &step) {
         QWindow *window = keyWindow();
         if (!window) return Result::again("no window takes keys");
-        for (QChar character : QString::fromUtf8(step.word(1).c_str())) {
+        for (char32_t character : QString::fromUtf8(step.word(1).c_str()).toUcs4()) {
             Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-            if (character.isUpper()) modifiers = Qt::ShiftModifier;
-            int key = character.toUpper().unicode();
-            QString text(character);
+            if (QChar::isUpper(character)) modifiers = Qt::ShiftModifier;
+            int key = int(QChar::toUpper(character));
+            QString text = QString::fromUcs4(&character, 1);
             qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text, false, 1);
             qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text, false, 1);
         }
@@ -369,19 +466,29 @@ void addWindowActions() {
         return Result::done();
     });
     addAction("dump-focus", 0, 0, "", [](const Step &) {
-        for (int32 i = 0; be_app && i < be_app->CountWindows(); i++) {
-            BWindow *window = be_app->WindowAt(i);
-            QWidget *focus = window->Widget()->focusWidget();
-            if (!focus) continue;
-            for (int32 j = 0; j < window->CountChildren(); j++) {
-                if (BView *found = viewOfWidget(window->ChildAt(j), focus)) {
-                    print(std::string("focus \"") + found->Name() + "\"");
-                    return Result::done();
-                }
-            }
-        }
-        print("focus none");
+        std::string name = focusName();
+        print(name.empty() ? std::string("focus none") : "focus \"" + name + "\"");
         return Result::done();
+    });
+    addAction("expect-no-focus", 0, 0, "", [](const Step &) {
+        std::string name = focusName();
+        if (!name.empty()) return Result::again("'" + name + "' has the focus");
+        return Result::done();
+    });
+    addAction("dump-clipboard", 0, 0, "", [](const Step &) {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        if (!data || !data->hasText()) {
+            print("clipboard none");
+            return Result::done();
+        }
+        print("clipboard " + quoted(data->text().toUtf8().toStdString()));
+        return Result::done();
+    });
+    addAction("resize-window", 3, 3, "ID WIDTH HEIGHT", [](const Step &step) {
+        return frameAction(step, false);
+    });
+    addAction("move-window", 3, 3, "ID X Y", [](const Step &step) {
+        return frameAction(step, true);
     });
 }
 
