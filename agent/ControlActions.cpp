@@ -8,13 +8,18 @@
 //   expect NAME TEXT           until the view's state holds TEXT (fails after
 //                              the timeout); for state that depends on fonts
 //                              nowhere else
-//   expect-focus NAME          until the view, or the field inside it, has the
+//   expect-focus NAME          until the view, or the field inside it, or
+//                              the part NAME:PART (TestAgent.h), has the
 //                              keyboard focus
 //   click-item NAME TEXT       clicks the list's first row showing TEXT
 //   doubleclick-item NAME TEXT
-//   pick MENU TEXT             opens the menu (a menu bar's menu named by its
+//   pick MENU TEXT [ID|* [N]]  opens the menu (a menu bar's menu named by its
 //                              title, or a drop box's menu named by its id) and
-//                              clicks its item TEXT
+//                              clicks its item TEXT; the menu is the Nth
+//                              (from 1, the first by default) of that name in
+//                              the window whose id is ID, or in all windows in
+//                              window order for * (the default); each window's
+//                              menus in the order of its views
 //   slide NAME VALUE           drags the slider's thumb to the value's place
 #include <algorithm>
 
@@ -26,6 +31,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "Application.h"
 #include "ListItem.h"
 #include "ListView.h"
 #include "Menu.h"
@@ -35,6 +41,7 @@
 #include "Slider.h"
 #include "TestAgent.h"
 #include "View.h"
+#include "Window.h"
 
 // Qt's input entry point for tests (exported by QtGui).
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
@@ -97,6 +104,24 @@ Result itemAction(const Step &step, bool twice) {
     return Result::done();
 }
 
+void collectMenus(BView *view, const std::string &head, std::vector<BMenu *> *menus) {
+    if (auto *menu = dynamic_cast<BMenu *>(view); menu && head == view->Name()) menus->push_back(menu);
+    for (int32 i = 0; i < view->CountChildren(); i++) collectMenus(view->ChildAt(i), head, menus);
+}
+
+// The nth menu (from 1) with the head (or the drop box id) in the window
+// whose id is `where`, or in all windows in window order for "*"; each
+// window's menus in the order of its view tree.
+BMenu *nthMenu(const std::string &head, const std::string &where, int nth) {
+    std::vector<BMenu *> menus;
+    for (int32 i = 0; be_app && i < be_app->CountWindows(); i++) {
+        BWindow *window = be_app->WindowAt(i);
+        if (where != "*" && window != findWindow(where)) continue;
+        for (int32 j = 0; j < window->CountChildren(); j++) collectMenus(window->ChildAt(j), head, &menus);
+    }
+    return nth <= int(menus.size()) ? menus[size_t(nth - 1)] : nullptr;
+}
+
 }  // namespace
 
 void addControlActions() {
@@ -115,17 +140,32 @@ void addControlActions() {
         return Result::done();
     });
     addAction("expect-focus", 1, 1, "NAME", [](const Step &step) {
-        BView *view = findView(step.word(1));
-        if (!view) return Result::again("no view named '" + step.word(1) + "'");
-        if (!view->IsFocus()) return Result::again("'" + step.word(1) + "' has not the focus");
+        Target target;
+        std::string why;
+        if (!findTarget(step.word(1), &target, &why)) return Result::again(why);
+        bool focus = target.widget == target.view->Widget() ? target.view->IsFocus()
+                                                            : target.widget->hasFocus();
+        if (!focus) return Result::again("'" + step.word(1) + "' has not the focus");
         return Result::done();
     });
     addAction("click-item", 2, 2, "NAME TEXT", [](const Step &step) { return itemAction(step, false); });
     addAction("doubleclick-item", 2, 2, "NAME TEXT",
               [](const Step &step) { return itemAction(step, true); });
-    addAction("pick", 2, 2, "MENU TEXT", [](const Step &step) {
-        auto *menu = dynamic_cast<BMenu *>(findView(step.word(1)));
-        if (!menu) return Result::again("no menu named '" + step.word(1) + "'");
+    addAction("pick", 2, 4, "MENU TEXT [ID|* [N]]", [](const Step &step) {
+        int nth = 1;
+        if (step.count() > 4) {
+            double value;
+            std::string error;
+            if (!number(step, 4, &value, &error)) return Result::failed(error);
+            if (value < 1 || value > 1e6) return Result::failed("no menu number " + step.word(4));
+            nth = int(value);
+        }
+        std::string where = step.count() > 3 ? step.word(3) : "*";
+        BMenu *menu = nthMenu(step.word(1), where, nth);
+        if (!menu)
+            return Result::again("no menu '" + step.word(1) + "'" +
+                                 (nth > 1 ? " number " + std::to_string(nth) : std::string()) +
+                                 (where == "*" ? std::string() : " in window '" + where + "'"));
         BMenuItem *item = menu->FindItem(step.word(2).c_str());
         if (!item || !item->action()) return Result::again("no item '" + step.word(2) + "'");
         QMenu *popup = menu->qtMenu();
