@@ -64,11 +64,20 @@ TEST(FunctionFormat, PicturesAndPrintFormats) {
         {2.5, "%5.2d", nullptr, nullptr},
         {2.5, "%5.2", nullptr, nullptr},
         {2.5, "%.f", nullptr, nullptr},
-        // signs inside width or precision never reach printf
+        // a repeated sign flag starts the width, as a formatted scan reads
+        // it, and printf takes it as one more flag
+        {2.5, "%--5f", nullptr, "2.500000"},
+        {2.5, "%++5f", nullptr, "+2.500000"},
+        {2.5, "%++6.1f", nullptr, "  +2.5"},
+        {-3, "%--7.1f", nullptr, "-3.0   "},
+        {4, "%+-+6.1f", nullptr, "+4.0  "},
+        {2.5, "%  -6.1f", nullptr, " 2.5  "},     // blanks, then the sign
+        {2.5, "%++ 5f", nullptr, nullptr},        // a blank after the sign
+        {2.5, "%+-+-6f", nullptr, nullptr},       // two signs
+        {2.5, "%++.2f", nullptr, nullptr},        // a sign without a width
+        // signs inside the precision never reach printf
         {2.5, "%5.-2f", nullptr, nullptr},
         {2.5, "%5.+2f", nullptr, nullptr},
-        {2.5, "%--5f", nullptr, nullptr},
-        {2.5, "%++5f", nullptr, nullptr},
         {2.5, "%.-1f", nullptr, nullptr},
         {2.5, "%5.2n", nullptr, nullptr},
     };
