@@ -49,21 +49,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string quoted(const std::string &text) {
-    std::string result = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            result += '\\';
-            result += c;
-        } else if (c == '\n') {
-            result += "\\n";
-        } else {
-            result += c;
-        }
-    }
-    return result + "\"";
-}
-
 std::string utf8(const QString &text) {
     return text.toUtf8().toStdString();
 }

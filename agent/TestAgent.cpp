@@ -284,6 +284,21 @@ bool number(const Step &step, size_t index, double *value, std::string *error) {
     return true;
 }
 
+std::string quoted(const std::string &text) {
+    std::string result = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            result += '\\';
+            result += c;
+        } else if (c == '\n') {
+            result += "\\n";
+        } else {
+            result += c;
+        }
+    }
+    return result + "\"";
+}
+
 void print(const std::string &line) {
     int output = runner ? runner->output : STDERR_FILENO;
     std::string text = line + "\n";

@@ -209,21 +209,6 @@ std::string focusName() {
     return "";
 }
 
-std::string quoted(const std::string &text) {
-    std::string result = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            result += '\\';
-            result += c;
-        } else if (c == '\n') {
-            result += "\\n";
-        } else {
-            result += c;
-        }
-    }
-    return result + "\"";
-}
-
 // What a window manager does when the user drags a window's frame or its
 // title bar: the platform window gets its new geometry, which reaches the
 // widget as a resize or move from outside, in two steps as the drag passes
