@@ -115,7 +115,8 @@ bool findTarget(const std::string &name, Target *target, std::string *why);
 std::string nameOfWidget(QWidget *widget);
 // A number word; false (and a message in *error) when it is none.
 bool number(const Step &step, size_t index, double *value, std::string *error);
-// The text in double quotes, with '\\', '"' and line breaks escaped.
+// The text in double quotes, with backslashes, double quotes and line breaks
+// escaped.
 std::string quoted(const std::string &text);
 // Writes one line to the agent's output.
 void print(const std::string &line);
