@@ -151,6 +151,7 @@ void installIfRequested() {
     addDialogActions();
     addApplicationActions();
     addDrawingActions();
+    addTextActions();
     GuiThread::addStartHook(startIfRequested);
 }
 

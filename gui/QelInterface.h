@@ -153,6 +153,14 @@ public:
                        const BBitmap *enabledOff, const BBitmap *disabledOn,
                        const BBitmap *disabledOff, int isActivated, const char *viewId);
 
+    // The text editor (QelInterfaceText.cpp). TextGet answers a copy of the
+    // editor's text in textEditBuffer, or null when there is no such editor.
+    void TextEdit(BRect frame, const char *id, int scrollbar, const char *viewId);
+    void TextAdd(const char *id, const char *text, const char *viewId);
+    void TextSet(const char *id, const char *option, const char *viewId);
+    void TextClear(const char *id, const char *viewId);
+    const char *TextGet(const char *id, const char *viewId);
+
     // Lookups shared by the statements: the window holding a registered
     // container, and a registered drawing view that is in a window.
     QelWindow *WindowOf(const char *id) const;
@@ -171,6 +179,7 @@ public:
     std::string keyboardMessageBuffer;
     std::string messageBuffer;
     std::string textControlBuffer;
+    std::string textEditBuffer;
     int32 exitStatus = 0;
     bool drawStroke = false;
     std::array<uint8, 8> drawPattern{};  // all zeros: solid low colour
