@@ -34,6 +34,9 @@ constexpr size_t kHistoryLimit = 200;
 // each of this private range: kByteBase + the byte.
 constexpr char16_t kByteBase = 0xF700;
 
+// The colour the palette gives text.
+const rgb_color kPlainTextColor = make_color(0, 0, 0);
+
 bool isByteCharacter(char16_t c) {
     return c >= kByteBase && c <= kByteBase + 0xFF;
 }
@@ -770,7 +773,12 @@ void BTextView::markDirty(int32 start, int32 finish) {
     }
     if (flushQueued) return;
     flushQueued = true;
-    QMetaObject::invokeMethod(Widget(), [this] { flushColors(); }, Qt::QueuedConnection);
+    // As a unit of the GUI thread, so that it runs before any bridge call
+    // made after the edit that coloured.
+    QPointer<QWidget> alive(Widget());
+    GuiThread::post([alive, this] {
+        if (alive) flushColors();
+    });
 }
 
 void BTextView::flushColors() {
@@ -795,7 +803,9 @@ void BTextView::flushColors() {
 
 void BTextView::applyBlockColors(const QTextBlock &block) {
     QList<QTextLayout::FormatRange> ranges;
+    // Text in the palette's own colour needs no format.
     auto add = [&ranges](int start, int length, rgb_color color) {
+        if (color == kPlainTextColor) return;
         QTextLayout::FormatRange range;
         range.start = start;
         range.length = length;
@@ -858,7 +868,7 @@ void BTextView::applyPalette() {
     QPalette palette = editor()->palette();
     palette.setColor(QPalette::Base, to_qcolor(ViewColor()));
     palette.setColor(QPalette::Window, to_qcolor(ViewColor()));
-    palette.setColor(QPalette::Text, QColor(0, 0, 0));
+    palette.setColor(QPalette::Text, to_qcolor(kPlainTextColor));
     editor()->setPalette(palette);
 }
 
