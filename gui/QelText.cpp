@@ -40,6 +40,8 @@ QelText::QelText(BRect frame, const char *name, BRect textRect, uint32 resizingM
       punctuationChars{'(', ')', '=', '+', '-', '*', '/'} {
     SetStylable(true);
     SetFontAndColor(&font, B_FONT_ALL, &textColor);
+    // Lines end only at newlines (CanEndLine).
+    setBreakAnywhere(true);
 }
 
 QelText::~QelText() = default;

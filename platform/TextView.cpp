@@ -792,16 +792,22 @@ void BTextView::flushColors() {
     QTextBlock last = document->findBlock(position(to));
     if (!first.isValid()) first = document->lastBlock();
     if (!last.isValid()) last = document->lastBlock();
-    editing++;
+    // Only the blocks whose formats changed are laid out again.
+    int changedFrom = -1, changedTo = -1;
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        applyBlockColors(block);
+        if (applyBlockColors(block)) {
+            if (changedFrom < 0) changedFrom = block.position();
+            changedTo = block.position() + block.length();
+        }
         if (block == last) break;
     }
-    document->markContentsDirty(first.position(), last.position() + last.length() - first.position());
+    if (changedFrom < 0) return;
+    editing++;
+    document->markContentsDirty(changedFrom, changedTo - changedFrom);
     editing--;
 }
 
-void BTextView::applyBlockColors(const QTextBlock &block) {
+bool BTextView::applyBlockColors(const QTextBlock &block) {
     QList<QTextLayout::FormatRange> ranges;
     // Text in the palette's own colour needs no format.
     auto add = [&ranges](int start, int length, rgb_color color) {
@@ -838,7 +844,9 @@ void BTextView::applyBlockColors(const QTextBlock &block) {
         }
         if (count > start) add(start, count - start, color);
     }
+    if (block.layout()->formats() == ranges) return false;
     block.layout()->setFormats(ranges);
+    return true;
 }
 
 // ---- Layout ----
@@ -846,6 +854,11 @@ void BTextView::applyBlockColors(const QTextBlock &block) {
 void BTextView::SetWordWrap(bool wrap) {
     wordWrap = wrap;
     editor()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void BTextView::setBreakAnywhere(bool anywhere) {
+    editor()->setWordWrapMode(anywhere ? QTextOption::WrapAnywhere
+                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void BTextView::SetTextRect(BRect rect) {

@@ -137,8 +137,10 @@ public:
     void MessageReceived(BMessage *message) override;
     void AttachedToWindow() override;
     void FrameResized(float width, float height) override;
-    // Whether a line may end after the byte at offset. Kept for subclasses
-    // to answer; the layout wraps where Qt's does.
+    // Whether a line may end after the byte at offset: after blanks and
+    // newlines. The layout does not ask it byte by byte: it wraps at blanks
+    // unless a subclass that lets lines end only at newlines says so with
+    // setBreakAnywhere.
     virtual bool CanEndLine(int32 offset);
 
     std::string Describe() const override;
@@ -164,6 +166,10 @@ protected:
     void PostToSelf(const BMessage &message);
 
     void layoutOwnWidgets() override;
+
+    // For a subclass whose CanEndLine lets lines end at newlines only: a
+    // wrapped line then breaks after the last character that fits.
+    void setBreakAnywhere(bool anywhere);
 
 private:
     enum class EditKind { Typing, Backspace, ForwardDelete, Other };
@@ -193,7 +199,8 @@ private:
     void rebuildText() const;
 
     void markDirty(int32 start, int32 finish);
-    void applyBlockColors(const QTextBlock &block);
+    // Gives the block's colours to its layout; false when they were there.
+    bool applyBlockColors(const QTextBlock &block);
     rgb_color colorInForce(int32 offset) const;
     void applyTextRect();
     void applyPalette();
