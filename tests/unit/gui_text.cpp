@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -291,6 +292,28 @@ TEST_F(TextTest, ALargeFrameGetsATextRectangleInsetByFive) {
     EXPECT_EQ(view->TextRect(), before);
     view->FrameResized(251, 251);
     EXPECT_EQ(view->TextRect(), BRect(5, 5, 246, 246));
+    // The editor hears of its own size changes, as its window grows.
+    app->WindowOf("w")->ResizeTo(600, 500);
+    BRect frame = view->Frame();
+    EXPECT_EQ(view->TextRect(), BRect(5, 5, frame.Width() - 5, frame.Height() - 5));
+}
+
+TEST_F(TextTest, ColoursShowOnTheScreen) {
+    auto redPixels = [this] {
+        QImage image = editor()->Widget()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); y++) {
+            for (int x = 0; x < image.width(); x++) {
+                QColor pixel = image.pixelColor(x, y);
+                if (pixel.red() > 200 && pixel.green() < 90 && pixel.blue() < 90) count++;
+            }
+        }
+        return count;
+    };
+    show("xxxxx xxxx");
+    EXPECT_EQ(redPixels(), 0);
+    show("print then");
+    EXPECT_GT(redPixels(), 10);
 }
 
 TEST_F(TextTest, SetRunsTheFirstOptionWordFound) {
