@@ -3,6 +3,7 @@
 // GET$ hands back, and how the statements find their editor.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <QApplication>
@@ -110,6 +111,11 @@ struct ColourCase {
     const char *text;
     const char *pattern;
 };
+
+// Named by its text in test reports.
+void PrintTo(const ColourCase &c, std::ostream *out) {
+    *out << '"' << c.text << '"';
+}
 
 class TextColourTest : public TextTest, public ::testing::WithParamInterface<ColourCase> {};
 
