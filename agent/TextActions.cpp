@@ -38,7 +38,8 @@ namespace TestAgent {
 
 namespace {
 
-std::string quoted(const char *bytes, size_t length) {
+// As quoted(), but '\r' and the bytes outside printable ASCII show too.
+std::string quotedBytes(const char *bytes, size_t length) {
     std::string out = "\"";
     for (size_t i = 0; i < length; i++) {
         unsigned char c = (unsigned char)bytes[i];
@@ -137,7 +138,7 @@ void addTextActions() {
         if (result.outcome != Outcome::Done) return result;
         int32 start, finish;
         view->GetSelection(&start, &finish);
-        print("text " + step.word(1) + " " + quoted(view->Text(), size_t(view->TextLength())) +
+        print("text " + step.word(1) + " " + quotedBytes(view->Text(), size_t(view->TextLength())) +
               " selection=" + std::to_string(start) + "," + std::to_string(finish));
         return Result::done();
     });
@@ -164,7 +165,7 @@ void addTextActions() {
             int32 lineEnd = lineStart;
             while (lineEnd < length && text[lineEnd] != '\n') lineEnd++;
             std::string out = "line " + std::to_string(line) + " " +
-                              quoted(text + lineStart, size_t(lineEnd - lineStart));
+                              quotedBytes(text + lineStart, size_t(lineEnd - lineStart));
             rgb_color previous{};
             for (int32 i = lineStart; i < lineEnd; i++) {
                 rgb_color color;
