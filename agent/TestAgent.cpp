@@ -151,6 +151,7 @@ void installIfRequested() {
     addDialogActions();
     addApplicationActions();
     addDrawingActions();
+    addTooltipActions();
     GuiThread::addStartHook(startIfRequested);
 }
 

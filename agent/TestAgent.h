@@ -92,6 +92,7 @@ void addControlActions();      // ControlActions.cpp: controls, lists, menus
 void addDialogActions();       // DialogActions.cpp: alerts and file panels
 void addApplicationActions();  // ApplicationActions.cpp: registry, events, pictures
 void addDrawingActions();      // DrawingActions.cpp: fonts and pixels
+void addTooltipActions();      // TooltipActions.cpp: help bubbles and their clock
 
 // Helpers for actions.
 // The window whose top view (a view added to the window itself) has the name.
