@@ -16,10 +16,16 @@
 //   dump-tooltip                prints "tooltip hidden STATE" or "tooltip
 //                               shown frame=L,T,R,B background=R,G,B
 //                               text-colour=R,G,B text="..."" (a newline in
-//                               the text as \n)
+//                               the text as \n, a text longer than 100
+//                               bytes cut)
 //   wait-tooltip shown|hidden   until the bubble is shown or hidden
 //   tooltip-pixel X Y           prints "tooltip-pixel X Y R,G,B" of the bubble
+//   tooltip-colours             prints "tooltip-colours" and every colour the
+//                               bubble shows (border, background, text),
+//                               smallest first
 //   dump-help                   one line per help entry, in the list's order
+#include <set>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
@@ -65,10 +71,14 @@ void moveTo(QWindow *window, const QPointF &global) {
                         QGuiApplication::keyboardModifiers(), timestamp);
 }
 
-// A text on one line: newlines and backslashes written as in C.
+// The longest text the dumps show whole.
+constexpr size_t kLongestShownText = 100;
+
+// A text on one line: newlines and backslashes written as in C; a long one
+// cut, with its length in bytes.
 std::string oneLine(const std::string &text) {
     std::string line;
-    for (char c : text) {
+    for (char c : text.substr(0, kLongestShownText)) {
         if (c == '\n')
             line += "\\n";
         else if (c == '\\')
@@ -76,6 +86,7 @@ std::string oneLine(const std::string &text) {
         else
             line += c;
     }
+    if (text.size() > kLongestShownText) line += "...(" + std::to_string(text.size()) + " bytes)";
     return line;
 }
 
@@ -176,6 +187,22 @@ void addTooltipActions() {
         print("tooltip-pixel " + step.word(1) + " " + step.word(2) + " " +
               std::to_string(color.red()) + "," + std::to_string(color.green()) + "," +
               std::to_string(color.blue()));
+        return Result::done();
+    });
+    addAction("tooltip-colours", 0, 0, "", [](const Step &) {
+        BubbleHelper *bubbles = helper();
+        if (!bubbles) return Result::failed("no application object");
+        if (!bubbles->BubbleShown()) return Result::failed("no tooltip is shown");
+        QImage image = bubbles->Window()->ChildAt(0)->Widget()->grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); y++) {
+            for (int x = 0; x < image.width(); x++) colours.insert(image.pixel(x, y) & 0xffffff);
+        }
+        std::string line = "tooltip-colours";
+        for (QRgb colour : colours)
+            line += " " + std::to_string(qRed(colour)) + "," + std::to_string(qGreen(colour)) + "," +
+                    std::to_string(qBlue(colour));
+        print(line);
         return Result::done();
     });
     addAction("dump-help", 0, 0, "", [](const Step &) {
