@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -153,6 +154,9 @@ void BubbleHelper::dropDeadEntries() {
 
 void BubbleHelper::SetHelp(BView *view, const char *text) {
     if (!view) return;
+    // Copied first: the text may be the very entry that goes.
+    std::optional<std::string> kept;
+    if (text) kept = text;
     dropDeadEntries();
     for (auto it = helpList.begin(); it != helpList.end(); ++it) {
         if (it->view == view) {
@@ -160,7 +164,7 @@ void BubbleHelper::SetHelp(BView *view, const char *text) {
             break;
         }
     }
-    if (text) helpList.push_back(HelpEntry{view, view->Widget(), text});
+    if (kept) helpList.push_back(HelpEntry{view, view->Widget(), std::move(*kept)});
 }
 
 const char *BubbleHelper::GetHelp(BView *view) {

@@ -201,6 +201,9 @@ TEST_F(TooltipTest, EntriesKeepTheOrderTheyWereLastSet) {
     EXPECT_STREQ(bubbles->HelpViewAt(0)->Name(), "inner");
     EXPECT_STREQ(bubbles->HelpTextAt(1), "one again");
     EXPECT_STREQ(bubbles->GetHelp(view("v")), nullptr);
+    // Setting an entry's own text again keeps it (moved to the end).
+    bubbles->SetHelp(view("inner"), bubbles->GetHelp(view("inner")));
+    EXPECT_STREQ(bubbles->HelpTextAt(1), "three");
     // Unknown ids and views change nothing.
     app->ToolTips("nowhere", "x");
     app->ToolTips("", "x");
