@@ -343,7 +343,7 @@ TEST_F(TooltipTest, TheBubbleIsNoneOfTheProgramsWindows) {
     // Its window gives no events, even titled as a program could title one,
     // and the search under the pointer passes it by.
     app->WindowSet("Title", "_TOOLTIPWINDOW", "w");
-    dynamic_cast<QelWindow *>(view("b")->Window())->messageString.Append("b|");
+    dynamic_cast<QelWindow *>(view("b")->Window())->addEntry("b|");
     EXPECT_STREQ(app->GetMessageString(), "b|");
     BRect frame = bubbles->Window()->Frame();
     EXPECT_EQ(bubbles->FindView(frame.LeftTop() + BPoint(2, 2)), view("b")->Window()->ChildAt(0));
