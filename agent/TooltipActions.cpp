@@ -20,10 +20,11 @@
 //                               bytes cut)
 //   wait-tooltip shown|hidden   until the bubble is shown or hidden
 //   tooltip-pixel X Y           prints "tooltip-pixel X Y R,G,B" of the bubble
-//   tooltip-colours             prints "tooltip-colours" and every colour the
-//                               bubble shows (border, background, text),
-//                               smallest first
+//   tooltip-colours R,G,B...    prints "tooltip-colours" and for each colour
+//                               R,G,B=yes when some pixel of the bubble shows
+//                               it exactly, else R,G,B=no
 //   dump-help                   one line per help entry, in the list's order
+#include <cstdio>
 #include <set>
 
 #include <QGuiApplication>
@@ -189,19 +190,24 @@ void addTooltipActions() {
               std::to_string(color.blue()));
         return Result::done();
     });
-    addAction("tooltip-colours", 0, 0, "", [](const Step &) {
+    addAction("tooltip-colours", 1, -1, "R,G,B...", [](const Step &step) {
         BubbleHelper *bubbles = helper();
         if (!bubbles) return Result::failed("no application object");
         if (!bubbles->BubbleShown()) return Result::failed("no tooltip is shown");
         QImage image = bubbles->Window()->ChildAt(0)->Widget()->grab().toImage();
-        std::set<QRgb> colours;
+        std::set<QRgb> shown;
         for (int y = 0; y < image.height(); y++) {
-            for (int x = 0; x < image.width(); x++) colours.insert(image.pixel(x, y) & 0xffffff);
+            for (int x = 0; x < image.width(); x++) shown.insert(image.pixel(x, y) & 0xffffff);
         }
         std::string line = "tooltip-colours";
-        for (QRgb colour : colours)
-            line += " " + std::to_string(qRed(colour)) + "," + std::to_string(qGreen(colour)) + "," +
-                    std::to_string(qBlue(colour));
+        for (size_t i = 1; i < step.count(); i++) {
+            int red, green, blue;
+            char end;
+            if (sscanf(step.word(i).c_str(), "%d,%d,%d%c", &red, &green, &blue, &end) != 3)
+                return Result::failed("'" + step.word(i) + "' is no colour R,G,B");
+            bool found = shown.count(qRgb(red, green, blue) & 0xffffff) > 0;
+            line += " " + step.word(i) + (found ? "=yes" : "=no");
+        }
         print(line);
         return Result::done();
     });

@@ -65,10 +65,7 @@ public:
         painter->setPen(QColor(0, 0, 0));
         painter->drawRect(area.adjusted(0, 0, -1, -1));
         painter->setClipRect(area.adjusted(1, 1, -1, -1));
-        // Whole pixels in the text colour, as everything the views draw.
-        QFont font = Font();
-        font.setStyleStrategy(QFont::NoAntialias);
-        painter->setFont(font);
+        painter->setFont(Font());
         painter->setPen(to_qcolor(textColor));
         QFontMetricsF metrics(Font());
         qreal lineHeight = std::ceil(metrics.lineSpacing());
