@@ -152,6 +152,7 @@ void installIfRequested() {
     addApplicationActions();
     addDrawingActions();
     addTextActions();
+    addTooltipActions();
     GuiThread::addStartHook(startIfRequested);
 }
 

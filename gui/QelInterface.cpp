@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "BubbleHelper.h"
+#include "GuiThread.h"
 #include "QelProcess.h"
 #include "QelView.h"
 #include "QelWindow.h"
@@ -16,6 +18,7 @@ QelInterface::QelInterface(const char *signature) : BApplication(signature) {
 }
 
 QelInterface::~QelInterface() {
+    delete bubbleHelper;
     delete viewList;
 }
 
@@ -26,6 +29,8 @@ void QelInterface::setUp() {
     drawStroke = false;
     drawPattern.fill(0);
     viewList = new QelList;
+    bubbleHelper = new BubbleHelper;
+    GuiThread::addStartHook([helper = bubbleHelper] { helper->start(); });
     setUpControls();
 }
 

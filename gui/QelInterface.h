@@ -21,6 +21,7 @@
 #include "Rect.h"
 
 class BBitmap;
+class BubbleHelper;
 class BView;
 class QelView;
 class QelWindow;
@@ -161,6 +162,11 @@ public:
     void TextClear(const char *id, const char *viewId);
     const char *TextGet(const char *id, const char *viewId);
 
+    // Tooltips (QelInterfaceToolTips.cpp): the help text of a named view (an
+    // empty text removes it), and the bubble's colours.
+    void ToolTips(const char *viewId, const char *text);
+    void ToolTipsColor(const char *option, int red, int green, int blue);
+
     // Lookups shared by the statements: the window holding a registered
     // container, and a registered drawing view that is in a window.
     QelWindow *WindowOf(const char *id) const;
@@ -184,6 +190,8 @@ public:
     bool drawStroke = false;
     std::array<uint8, 8> drawPattern{};  // all zeros: solid low colour
     QelList *viewList = nullptr;
+    // The help bubbles; polls the pointer on the GUI thread once Qt runs.
+    BubbleHelper *bubbleHelper = nullptr;
 
 private:
     void setUp();

@@ -10,3 +10,8 @@
 void note_pointer_position(const QPointF &global);
 // The last position noted; QCursor::pos() while none was.
 QPointF pointer_position();
+// Where the pointer is now, also when it has left the application's windows:
+// the window system's own answer where there is a real pointer, else (the
+// offscreen platform, where only the events sent to the windows move it) the
+// last position noted. GUI thread.
+QPointF pointer_position_now();
