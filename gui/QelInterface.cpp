@@ -27,6 +27,7 @@ void QelInterface::setUp() {
     drawPattern.fill(0);
     viewList = new QelList;
     setUpControls();
+    setUpBoxes();
 }
 
 bool QelInterface::QuitRequested() {

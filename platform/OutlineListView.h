@@ -1,0 +1,90 @@
+// A list of items shown as a tree: each item has an outline level, and the
+// items below it of a deeper level are its subitems, shown only while it is
+// expanded.
+//
+// The "full list" holds every item in outline order (each item followed by
+// its subitems), collapsed ones included; indexes here are full-list indexes.
+// The list owns its items. As in a plain list (ListView.h), only what the
+// user does sends messages: a click or the arrow keys send the selection
+// message, a double click or Enter the invocation message. A double click
+// invokes and does not expand; the user opens and closes an item with the
+// arrow beside it. The list shows no scroll bars of its own: a BScrollView
+// around it gives it some.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "View.h"
+
+class BListItem;
+class BMessage;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class BOutlineListView : public BView {
+public:
+    BOutlineListView(BRect frame, const char *name, uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
+                     uint32 flags = B_WILL_DRAW | B_NAVIGABLE | B_FRAME_EVENTS);
+    ~BOutlineListView() override;
+
+    const char *ClassName() const override { return "BOutlineListView"; }
+
+    // Appends a top-level item at the end.
+    bool AddItem(BListItem *item);
+    // Adds the item as the last subitem of `superitem`, one level deeper.
+    bool AddUnder(BListItem *item, BListItem *superitem);
+    // Takes the item and its subitems out; deletes the subitems and hands the
+    // item to the caller.
+    BListItem *RemoveItem(int32 fullListIndex);
+    // Removes and deletes every item.
+    void MakeEmpty();
+
+    int32 FullListCountItems() const { return int32(items.size()); }
+    BListItem *FullListItemAt(int32 index) const;
+    int32 FullListIndexOf(const BListItem *item) const;
+    // The item the given one is a subitem of; null for a top-level item.
+    BListItem *Superitem(const BListItem *item) const;
+
+    void Expand(BListItem *item);
+    void Collapse(BListItem *item);
+
+    // Puts the subitems of every item, and the top-level items, in the order
+    // `less` gives (a stable sort); each item keeps its subitems below it.
+    void SortItems(bool (*less)(const BListItem *, const BListItem *));
+
+    // The full-list index of the selected item, -1 when there is none.
+    int32 CurrentSelection() const;
+    void Select(int32 fullListIndex);
+    void DeselectAll();
+
+    // The list takes the messages.
+    void SetSelectionMessage(BMessage *message);
+    void SetInvocationMessage(BMessage *message);
+    BMessage *SelectionMessage() const { return selectionMessage; }
+    BMessage *InvocationMessage() const { return invocationMessage; }
+    status_t Invoke(const BMessage *message);
+
+    // Items in outline order, each one '>' per level deeper than the top, its
+    // text in quotes and '+' after a collapsed item that has subitems.
+    std::string Describe() const override;
+
+    // For the widget and the test agent.
+    void userSelectionChanged();
+    void userInvoked();
+    void userExpanded(QTreeWidgetItem *row, bool expanded);
+    QTreeWidget *treeWidget() const;
+    QTreeWidgetItem *rowOf(const BListItem *item) const;
+
+private:
+    // The index just past the item's last subitem.
+    size_t endOfSubtree(size_t index) const;
+    void forget(BListItem *item);
+
+    std::vector<BListItem *> items;
+    std::unordered_map<const BListItem *, QTreeWidgetItem *> rows;
+    std::unordered_map<const QTreeWidgetItem *, BListItem *> owners;
+    BMessage *selectionMessage = nullptr;
+    BMessage *invocationMessage = nullptr;
+};
