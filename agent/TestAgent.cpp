@@ -152,6 +152,7 @@ void installIfRequested() {
     addApplicationActions();
     addDrawingActions();
     addTextActions();
+    addBoxActions();
     GuiThread::addStartHook(startIfRequested);
 }
 

@@ -93,6 +93,7 @@ void addDialogActions();       // DialogActions.cpp: alerts and file panels
 void addApplicationActions();  // ApplicationActions.cpp: registry, events, pictures
 void addDrawingActions();      // DrawingActions.cpp: fonts and pixels
 void addTextActions();         // TextActions.cpp: typing into text views, their colours
+void addBoxActions();          // BoxActions.cpp: tree and column boxes
 
 // Helpers for actions.
 // The window whose top view (a view added to the window itself) has the name.

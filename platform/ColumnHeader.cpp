@@ -36,11 +36,8 @@ int ColumnHeader::dividerAt(int x) const {
     // nothing can still be widened again.
     int found = -1;
     for (int32 column : owner->DisplayOrder()) {
-        CLVColumn *info = owner->ColumnAt(column);
-        float right = owner->ColumnLeft(column) + info->Width();
-        if (std::abs(x - int(std::lround(right))) <= kDividerReach &&
-            !info->Has(kColumnNotResizable))
-            found = column;
+        float right = owner->ColumnLeft(column) + owner->ColumnAt(column)->Width();
+        if (std::abs(x - int(std::lround(right))) <= kDividerReach) found = column;
     }
     return found;
 }
@@ -133,6 +130,11 @@ void ColumnHeader::mousePressEvent(QMouseEvent *event) {
     pressX = dropX = x;
     int divider = dividerAt(x);
     if (divider >= 0) {
+        // A divider that cannot move holds still: the press moves no label.
+        if (owner->ColumnAt(divider)->Has(kColumnNotResizable)) {
+            drag = Drag::None;
+            return;
+        }
         drag = Drag::Resizing;
         pressedColumn = divider;
         startWidths = owner->Widths();
@@ -145,7 +147,9 @@ void ColumnHeader::mousePressEvent(QMouseEvent *event) {
 void ColumnHeader::mouseMoveEvent(QMouseEvent *event) {
     int x = int(event->position().x());
     if (!owner || !(event->buttons() & Qt::LeftButton)) {
-        setCursor(owner && dividerAt(x) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+        int divider = owner ? dividerAt(x) : -1;
+        bool resizable = divider >= 0 && !owner->ColumnAt(divider)->Has(kColumnNotResizable);
+        setCursor(resizable ? Qt::SplitHCursor : Qt::ArrowCursor);
         return;
     }
     if (drag == Drag::Resizing) {

@@ -23,8 +23,8 @@ public:
     void setOffset(int pixels);
     int offset() const { return scrolled; }
 
-    // The column whose right-edge divider lies at x (header coordinates), for
-    // a column that can be resized; -1 for none.
+    // The column whose right-edge divider lies at x (header coordinates); -1
+    // for none.
     int dividerAt(int x) const;
     // The column whose label lies at x; -1 for none.
     int columnAt(int x) const;

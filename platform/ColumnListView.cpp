@@ -337,6 +337,7 @@ std::string ColumnListView::Describe() const {
     text += sortKey < 0 ? std::string("none")
                         : '"' + std::string(columns[size_t(sortKey)]->GetLabel()) + '"' + (ascending ? "+" : "-");
     text += " rows=" + std::to_string(CountItems());
+    text += " select=" + color_text(activeSelectColor) + "/" + color_text(inactiveSelectColor);
     text += " selected=" + std::to_string(CurrentSelection());
     return text;
 }
