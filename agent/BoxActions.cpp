@@ -15,9 +15,15 @@
 //                                the label TARGET and lets it go there
 //   resize-header NAME LABEL DX  drags the divider at the label's right edge
 //                                DX pixels (negative: to the left)
+//   columns NAME                 prints "columns NAME: " and the columns in
+//                                display order as LABEL:WIDTH, joined by ",",
+//                                then " sort=" and the key's label with + or -
+//                                (none when unsorted)
 //   rows NAME COLUMN             prints "rows NAME COLUMN: " and the column's
 //                                cells in display order, joined by ","
 //                                ("<folder>" and "<file>" for the icons)
+#include <cstdio>
+
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QWidget>
@@ -234,6 +240,22 @@ void addBoxActions() {
         ColumnHeader *header = box->headerWidget();
         int y = header->height() / 2;
         drag(header, QPoint(right, y), QPoint(right + int(dx), y));
+        return Result::done();
+    });
+    addAction("columns", 1, 1, "NAME", [](const Step &step) {
+        auto *box = dynamic_cast<ColumnListView *>(findView(step.word(1)));
+        if (!box) return Result::again("no column box named '" + step.word(1) + "'");
+        std::string line = "columns " + step.word(1) + ": ";
+        const std::vector<int32> &order = box->DisplayOrder();
+        for (size_t i = 0; i < order.size(); i++) {
+            CLVColumn *column = box->ColumnAt(order[i]);
+            char width[32];
+            snprintf(width, sizeof width, ":%g", double(column->Width()));
+            line += (i ? "," : "") + std::string(column->GetLabel()) + width;
+        }
+        CLVColumn *key = box->ColumnAt(box->SortKey());
+        line += " sort=" + (key ? key->GetLabel() + std::string(box->SortAscending() ? "+" : "-") : std::string("none"));
+        print(line);
         return Result::done();
     });
     addAction("rows", 2, 2, "NAME COLUMN", [](const Step &step) {
