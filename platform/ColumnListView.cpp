@@ -32,6 +32,8 @@ ColumnListView::ColumnListView(BRect frame, CLVContainerView **containerView, co
                                const QFont &labelFont)
     : BView(frame, name, resizingMode, flags, makeRows()), labelFont(labelFont) {
     ColumnRows *rows = rowsWidget();
+    rowHeight = std::max(kMinimumRowHeight, float(QFontMetrics(rows->font()).height() + 4));
+    headerHeight = float(QFontMetrics(labelFont).height() + 6);
     rows->owner = this;
     rows->header()->owner = this;
     rows->header()->setFont(labelFont);
@@ -63,8 +65,9 @@ void ColumnListView::layoutOwnWidgets() {
 }
 
 void ColumnListView::changed(bool) {
-    rowsWidget()->updateLayout();
-    headerWidget()->update();
+    // Many changes in a row (a program adding thousands of rows) lay the
+    // widgets out once, when the GUI thread is next idle.
+    rowsWidget()->scheduleLayout();
 }
 
 bool ColumnListView::AddColumn(CLVColumn *column) {
@@ -282,16 +285,15 @@ void ColumnListView::userInvoked() {
 }
 
 float ColumnListView::RowHeight() const {
-    QFontMetrics metrics(rowsWidget()->font());
-    return std::max(kMinimumRowHeight, float(metrics.height() + 4));
+    return rowHeight;
 }
 
 float ColumnListView::HeaderHeight() const {
-    QFontMetrics metrics(labelFont);
-    return float(metrics.height() + 6);
+    return headerHeight;
 }
 
 float ColumnListView::ColumnLeft(int32 column) const {
+    rowsWidget()->flushLayout();
     float x = -float(rowsWidget()->horizontalScrollBar()->value());
     for (int32 shown : order) {
         if (shown == column) return x;
@@ -308,6 +310,7 @@ float ColumnListView::TotalWidth() const {
 
 QRect ColumnListView::RowRect(int32 index) const {
     ColumnRows *rows = rowsWidget();
+    rows->flushLayout();
     int height = int(RowHeight());
     return QRect(0, index * height - rows->verticalScrollBar()->value(), rows->viewport()->width(), height);
 }
@@ -315,6 +318,7 @@ QRect ColumnListView::RowRect(int32 index) const {
 void ColumnListView::ScrollToRow(int32 index) {
     if (!ItemAt(index)) return;
     ColumnRows *rows = rowsWidget();
+    rows->flushLayout();
     int height = int(RowHeight());
     int top = index * height, view = rows->viewport()->height();
     QScrollBar *bar = rows->verticalScrollBar();

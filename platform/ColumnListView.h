@@ -149,6 +149,8 @@ private:
     rgb_color activeSelectColor = make_color(184, 200, 232);
     rgb_color inactiveSelectColor = make_color(216, 216, 216);
     QFont labelFont;
+    float rowHeight = 20;
+    float headerHeight = 20;
     BMessage *selectionMessage = nullptr;
     BMessage *invocationMessage = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "Bitmap.h"
 #include "CLVColumn.h"
@@ -24,7 +25,18 @@ ColumnRows::ColumnRows() {
     headerWidget = new ColumnHeader(this);
 }
 
+void ColumnRows::scheduleLayout() {
+    if (layoutPending) return;
+    layoutPending = true;
+    QTimer::singleShot(0, this, [this] { flushLayout(); });
+}
+
+void ColumnRows::flushLayout() {
+    if (layoutPending) updateLayout();
+}
+
 void ColumnRows::updateLayout() {
+    layoutPending = false;
     if (!owner) return;
     int headerHeight = int(owner->HeaderHeight());
     setViewportMargins(0, headerHeight, 0, 0);
@@ -40,6 +52,7 @@ void ColumnRows::updateLayout() {
     horizontalScrollBar()->setPageStep(std::max(1, area.width()));
     horizontalScrollBar()->setSingleStep(16);
     headerWidget->setOffset(horizontalScrollBar()->value());
+    headerWidget->update();
     viewport()->update();
 }
 

@@ -19,8 +19,11 @@ public:
 
     ColumnHeader *header() const { return headerWidget; }
     // Scroll ranges and the header's place after rows, columns or the size
-    // changed.
+    // changed: at once, or once the GUI thread is next idle.
     void updateLayout();
+    void scheduleLayout();
+    // Lays out now when a layout is pending (before reading geometry).
+    void flushLayout();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,4 +37,5 @@ private:
     int rowAt(int y) const;
 
     ColumnHeader *headerWidget;
+    bool layoutPending = false;
 };

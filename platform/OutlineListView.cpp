@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "Control.h"
@@ -73,6 +74,7 @@ BOutlineListView::BOutlineListView(BRect frame, const char *name, uint32 resizin
 
 BOutlineListView::~BOutlineListView() {
     static_cast<OutlineWidget *>(Widget())->owner = nullptr;
+    for (QTreeWidgetItem *row : pendingRows) delete row;
     {
         QSignalBlocker blocker(treeWidget());
         treeWidget()->clear();
@@ -86,7 +88,16 @@ QTreeWidget *BOutlineListView::treeWidget() const {
     return static_cast<QTreeWidget *>(Widget());
 }
 
+void BOutlineListView::flushPending() const {
+    if (pendingRows.empty()) return;
+    QList<QTreeWidgetItem *> rowsToAdd(pendingRows.begin(), pendingRows.end());
+    pendingRows.clear();
+    QSignalBlocker blocker(treeWidget());
+    treeWidget()->addTopLevelItems(rowsToAdd);
+}
+
 QTreeWidgetItem *BOutlineListView::rowOf(const BListItem *item) const {
+    flushPending();
     auto found = rows.find(item);
     return found == rows.end() ? nullptr : found->second;
 }
@@ -105,9 +116,15 @@ bool BOutlineListView::AddItem(BListItem *item) {
     auto *row = new QTreeWidgetItem(QStringList{itemText(item)});
     rows[item] = row;
     owners[row] = item;
-    QSignalBlocker blocker(treeWidget());
-    treeWidget()->addTopLevelItem(row);
-    row->setExpanded(item->IsExpanded());
+    // Opened or closed once it has subitems (AddUnder): expanding rows
+    // without any costs the view much and shows nothing.
+    if (pendingRows.empty()) {
+        QTreeWidget *tree = treeWidget();
+        QTimer::singleShot(0, tree, [this, tree] {
+            if (static_cast<OutlineWidget *>(tree)->owner) flushPending();
+        });
+    }
+    pendingRows.push_back(row);
     return true;
 }
 
@@ -123,7 +140,6 @@ bool BOutlineListView::AddUnder(BListItem *item, BListItem *superitem) {
     QSignalBlocker blocker(treeWidget());
     QTreeWidgetItem *parentRow = rowOf(superitem);
     parentRow->addChild(row);
-    row->setExpanded(item->IsExpanded());
     parentRow->setExpanded(superitem->IsExpanded());
     return true;
 }
@@ -136,6 +152,7 @@ void BOutlineListView::forget(BListItem *item) {
 }
 
 BListItem *BOutlineListView::RemoveItem(int32 fullListIndex) {
+    flushPending();
     if (fullListIndex < 0 || fullListIndex >= FullListCountItems()) return nullptr;
     size_t begin = size_t(fullListIndex);
     size_t end = endOfSubtree(begin);
@@ -151,6 +168,7 @@ BListItem *BOutlineListView::RemoveItem(int32 fullListIndex) {
 }
 
 void BOutlineListView::MakeEmpty() {
+    flushPending();
     {
         QSignalBlocker blocker(treeWidget());
         treeWidget()->clear();
@@ -196,6 +214,7 @@ void BOutlineListView::Collapse(BListItem *item) {
 }
 
 void BOutlineListView::SortItems(bool (*less)(const BListItem *, const BListItem *)) {
+    flushPending();
     if (!less || items.empty()) return;
     BListItem *selected = FullListItemAt(CurrentSelection());
     // The subitems of each item (and of the top, key null) in their order.
@@ -229,11 +248,15 @@ void BOutlineListView::SortItems(bool (*less)(const BListItem *, const BListItem
     place(nullptr, tree->invisibleRootItem());
     items = std::move(sorted);
     // Rows taken out and put back lose their expanded state and selection.
-    for (BListItem *item : items) rowOf(item)->setExpanded(item->IsExpanded());
+    for (BListItem *item : items) {
+        QTreeWidgetItem *row = rowOf(item);
+        if (row->childCount() > 0 && item->IsExpanded()) row->setExpanded(true);
+    }
     if (selected) tree->setCurrentItem(rowOf(selected), 0, QItemSelectionModel::ClearAndSelect);
 }
 
 int32 BOutlineListView::CurrentSelection() const {
+    flushPending();
     const QList<QTreeWidgetItem *> selected = treeWidget()->selectedItems();
     if (selected.isEmpty()) return -1;
     auto found = owners.find(selected.first());
@@ -248,6 +271,7 @@ void BOutlineListView::Select(int32 fullListIndex) {
 }
 
 void BOutlineListView::DeselectAll() {
+    flushPending();
     QSignalBlocker blocker(treeWidget());
     treeWidget()->clearSelection();
 }

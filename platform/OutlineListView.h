@@ -77,6 +77,12 @@ public:
     QTreeWidget *treeWidget() const;
     QTreeWidgetItem *rowOf(const BListItem *item) const;
 
+    // Puts the rows of the items added since into the widget. Top-level
+    // items are added to the widget in batches, when the GUI thread is next
+    // idle or before anything else reads or changes the widget: a program
+    // adding many items then lays the widget out once.
+    void flushPending() const;
+
 private:
     // The index just past the item's last subitem.
     size_t endOfSubtree(size_t index) const;
@@ -87,4 +93,5 @@ private:
     std::unordered_map<const QTreeWidgetItem *, BListItem *> owners;
     BMessage *selectionMessage = nullptr;
     BMessage *invocationMessage = nullptr;
+    mutable std::vector<QTreeWidgetItem *> pendingRows;
 };
