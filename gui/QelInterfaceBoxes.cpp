@@ -123,6 +123,13 @@ void setCell(CLVEasyItem *item, int32 column, const char *text, bool withRow) {
         item->SetColumnContent(column, text);
 }
 
+// A column width from the program: NaN and the absurd held to the column's
+// limits before they become a float.
+float widthOf(double value) {
+    if (!(value > 0)) return 0;
+    return value < double(kColumnWidthLimit) ? float(value) : kColumnWidthLimit;
+}
+
 // The longest cell text GET$ answers, in bytes; a longer one is cut before
 // the character that would not fit whole.
 constexpr size_t kCellTextLimit = 4095;
@@ -233,7 +240,7 @@ void QelInterface::FileBoxAdd(const char *id, const char *label, double minimum,
     if (has_word(options, "header-truncate")) flags |= kColumnHeaderTruncate;
     ColumnListView *box = firstColumnBox(viewList, id);
     if (!box) return;
-    box->AddColumn(new CLVColumn(label, float(width), flags, float(minimum)));
+    box->AddColumn(new CLVColumn(label, widthOf(width), flags, widthOf(minimum)));
 }
 
 void QelInterface::FileBoxAdd(const char *id, const char *label, const char *text) {

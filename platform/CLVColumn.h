@@ -24,22 +24,34 @@ enum : uint32 {
     kColumnTellItemsWidth = 0x800,  // the rows are told when its width changes
 };
 
+// The widest a column gets, so that every edge stays a pixel coordinate.
+constexpr float kColumnWidthLimit = 32767;
+
 class CLVColumn {
 public:
-    // A width below the minimum is raised to it.
+    // Widths are held within 0..kColumnWidthLimit (NaN is 0); a width below
+    // the minimum is raised to it.
     CLVColumn(const char *label, float width, uint32 flags, float minWidth)
-        : label(label ? label : ""), minWidth(minWidth > 0 ? minWidth : 0), flags(flags) {
+        : label(label ? label : ""), minWidth(held(minWidth)), flags(flags) {
         SetWidth(width);
     }
 
     const char *GetLabel() const { return label.c_str(); }
     float Width() const { return width; }
-    void SetWidth(float newWidth) { width = newWidth < minWidth ? minWidth : newWidth; }
+    void SetWidth(float newWidth) {
+        newWidth = held(newWidth);
+        width = newWidth < minWidth ? minWidth : newWidth;
+    }
     float MinWidth() const { return minWidth; }
     uint32 Flags() const { return flags; }
     bool Has(uint32 flag) const { return (flags & flag) != 0; }
 
 private:
+    static float held(float value) {
+        if (!(value > 0)) return 0;
+        return value < kColumnWidthLimit ? value : kColumnWidthLimit;
+    }
+
     std::string label;
     float width = 0;
     float minWidth;

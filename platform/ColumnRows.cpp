@@ -47,7 +47,8 @@ void ColumnRows::updateLayout() {
     verticalScrollBar()->setRange(0, std::max(0, content - area.height()));
     verticalScrollBar()->setPageStep(std::max(1, area.height()));
     verticalScrollBar()->setSingleStep(rowHeight);
-    int wide = int(std::ceil(owner->TotalWidth()));
+    // Many columns at the widest still give a range that fits an int.
+    int wide = int(std::min(std::ceil(owner->TotalWidth()), 1e9f));
     horizontalScrollBar()->setRange(0, std::max(0, wide - area.width()));
     horizontalScrollBar()->setPageStep(std::max(1, area.width()));
     horizontalScrollBar()->setSingleStep(16);
