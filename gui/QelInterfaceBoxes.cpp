@@ -83,11 +83,7 @@ int32 columnNamed(const ColumnListView *box, const char *label) {
 }
 
 BListItem *firstWithText(const BOutlineListView *tree, const char *text) {
-    for (int32 i = 0; i < tree->FullListCountItems(); i++) {
-        BListItem *item = tree->FullListItemAt(i);
-        if (item->DisplayText() == text) return item;
-    }
-    return nullptr;
+    return tree->FindFirst([text](const BListItem *item) { return item->DisplayText() == text; });
 }
 
 bool lessByText(const BListItem *first, const BListItem *second) {
@@ -193,7 +189,7 @@ void QelInterface::TreeBox5(const char *id, const char *item) {
     auto *tree = dynamic_cast<BOutlineListView *>(FindWidget(id));
     if (!tree) return;
     BListItem *found = firstWithText(tree, item);
-    if (found) delete tree->RemoveItem(tree->FullListIndexOf(found));
+    if (found) delete tree->RemoveItem(found);
 }
 
 void QelInterface::TreeSort(const char *id) {

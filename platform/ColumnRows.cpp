@@ -62,6 +62,12 @@ void ColumnRows::resizeEvent(QResizeEvent *event) {
     updateLayout();
 }
 
+void ColumnRows::changeEvent(QEvent *event) {
+    // The selected rows take the colour for an active or inactive window.
+    if (event->type() == QEvent::ActivationChange) viewport()->update();
+    QAbstractScrollArea::changeEvent(event);
+}
+
 void ColumnRows::scrollContentsBy(int, int) {
     headerWidget->setOffset(horizontalScrollBar()->value());
     viewport()->update();

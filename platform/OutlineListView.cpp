@@ -1,7 +1,6 @@
 #include "OutlineListView.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -56,6 +55,7 @@ BOutlineListView::BOutlineListView(BRect frame, const char *name, uint32 resizin
     tree->setUniformRowHeights(true);
     tree->setExpandsOnDoubleClick(false);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    root.row = tree->invisibleRootItem();
     QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [tree] {
         if (tree->owner) tree->owner->userSelectionChanged();
     });
@@ -74,12 +74,7 @@ BOutlineListView::BOutlineListView(BRect frame, const char *name, uint32 resizin
 
 BOutlineListView::~BOutlineListView() {
     static_cast<OutlineWidget *>(Widget())->owner = nullptr;
-    for (QTreeWidgetItem *row : pendingRows) delete row;
-    {
-        QSignalBlocker blocker(treeWidget());
-        treeWidget()->clear();
-    }
-    for (BListItem *item : items) delete item;
+    MakeEmpty();
     delete selectionMessage;
     delete invocationMessage;
 }
@@ -88,82 +83,106 @@ QTreeWidget *BOutlineListView::treeWidget() const {
     return static_cast<QTreeWidget *>(Widget());
 }
 
-void BOutlineListView::flushPending() const {
-    if (pendingRows.empty()) return;
-    QList<QTreeWidgetItem *> rowsToAdd(pendingRows.begin(), pendingRows.end());
-    pendingRows.clear();
-    QSignalBlocker blocker(treeWidget());
-    treeWidget()->addTopLevelItems(rowsToAdd);
+BOutlineListView::Node *BOutlineListView::nodeOf(const BListItem *item) const {
+    auto found = nodes.find(item);
+    return found == nodes.end() ? nullptr : found->second;
 }
 
 QTreeWidgetItem *BOutlineListView::rowOf(const BListItem *item) const {
     flushPending();
-    auto found = rows.find(item);
-    return found == rows.end() ? nullptr : found->second;
+    Node *node = nodeOf(item);
+    return node ? node->row : nullptr;
 }
 
-size_t BOutlineListView::endOfSubtree(size_t index) const {
-    uint32 level = items[index]->OutlineLevel();
-    size_t end = index + 1;
-    while (end < items.size() && items[end]->OutlineLevel() > level) end++;
-    return end;
+void BOutlineListView::schedulePending() const {
+    if (flushScheduled) return;
+    flushScheduled = true;
+    QTreeWidget *tree = treeWidget();
+    QTimer::singleShot(0, tree, [this, tree] {
+        if (static_cast<OutlineWidget *>(tree)->owner) flushPending();
+    });
+}
+
+void BOutlineListView::flushPending() const {
+    flushScheduled = false;
+    if (pendingRows.empty() && pendingExpansion.empty()) return;
+    QSignalBlocker blocker(treeWidget());
+    // Runs of rows for the same parent go in at once.
+    size_t begin = 0;
+    while (begin < pendingRows.size()) {
+        size_t end = begin + 1;
+        while (end < pendingRows.size() && pendingRows[end].first == pendingRows[begin].first) end++;
+        QList<QTreeWidgetItem *> run;
+        for (size_t i = begin; i < end; i++) run.append(pendingRows[i].second);
+        pendingRows[begin].first->addChildren(run);
+        begin = end;
+    }
+    pendingRows.clear();
+    // Expanding a row without subrows shows nothing and costs the view much.
+    for (Node *node : pendingExpansion) {
+        if (node->row && node->row->childCount() > 0) node->row->setExpanded(node->item->IsExpanded());
+    }
+    pendingExpansion.clear();
+}
+
+bool BOutlineListView::addNode(BListItem *item, Node *parent) {
+    if (!item || nodes.count(item)) return false;
+    auto *node = new Node;
+    node->item = item;
+    node->parent = parent;
+    node->row = new QTreeWidgetItem(QStringList{itemText(item)});
+    item->SetOutlineLevel(parent == &root ? 0 : parent->item->OutlineLevel() + 1);
+    parent->children.push_back(node);
+    nodes[item] = node;
+    byRow[node->row] = node;
+    // A row under one that is not in the widget yet goes with it; rows for
+    // the widget wait for the next batch.
+    if (parent == &root || parent->row->treeWidget()) {
+        pendingRows.emplace_back(parent->row, node->row);
+    } else {
+        parent->row->addChild(node->row);
+    }
+    if (parent != &root) pendingExpansion.push_back(parent);
+    schedulePending();
+    changed();
+    return true;
 }
 
 bool BOutlineListView::AddItem(BListItem *item) {
-    if (!item || rows.count(item)) return false;
-    item->SetOutlineLevel(0);
-    items.push_back(item);
-    auto *row = new QTreeWidgetItem(QStringList{itemText(item)});
-    rows[item] = row;
-    owners[row] = item;
-    // Opened or closed once it has subitems (AddUnder): expanding rows
-    // without any costs the view much and shows nothing.
-    if (pendingRows.empty()) {
-        QTreeWidget *tree = treeWidget();
-        QTimer::singleShot(0, tree, [this, tree] {
-            if (static_cast<OutlineWidget *>(tree)->owner) flushPending();
-        });
-    }
-    pendingRows.push_back(row);
-    return true;
+    return addNode(item, &root);
 }
 
 bool BOutlineListView::AddUnder(BListItem *item, BListItem *superitem) {
-    if (!item || rows.count(item)) return false;
-    int32 index = FullListIndexOf(superitem);
-    if (index < 0) return false;
-    item->SetOutlineLevel(superitem->OutlineLevel() + 1);
-    items.insert(items.begin() + std::ptrdiff_t(endOfSubtree(size_t(index))), item);
-    auto *row = new QTreeWidgetItem(QStringList{itemText(item)});
-    rows[item] = row;
-    owners[row] = item;
-    QSignalBlocker blocker(treeWidget());
-    QTreeWidgetItem *parentRow = rowOf(superitem);
-    parentRow->addChild(row);
-    parentRow->setExpanded(superitem->IsExpanded());
-    return true;
+    Node *parent = nodeOf(superitem);
+    return parent && addNode(item, parent);
 }
 
-void BOutlineListView::forget(BListItem *item) {
-    auto found = rows.find(item);
-    if (found == rows.end()) return;
-    owners.erase(found->second);
-    rows.erase(found);
+void BOutlineListView::dropSubtree(Node *node) {
+    for (Node *child : node->children) {
+        BListItem *item = child->item;
+        dropSubtree(child);
+        delete item;
+    }
+    nodes.erase(node->item);
+    byRow.erase(node->row);
+    delete node;
 }
 
 BListItem *BOutlineListView::RemoveItem(int32 fullListIndex) {
+    return RemoveItem(FullListItemAt(fullListIndex));
+}
+
+BListItem *BOutlineListView::RemoveItem(BListItem *item) {
+    Node *node = nodeOf(item);
+    if (!node) return nullptr;
     flushPending();
-    if (fullListIndex < 0 || fullListIndex >= FullListCountItems()) return nullptr;
-    size_t begin = size_t(fullListIndex);
-    size_t end = endOfSubtree(begin);
-    BListItem *item = items[begin];
-    QTreeWidgetItem *row = rowOf(item);
-    for (size_t i = begin; i < end; i++) forget(items[i]);
-    for (size_t i = begin + 1; i < end; i++) delete items[i];
-    items.erase(items.begin() + std::ptrdiff_t(begin), items.begin() + std::ptrdiff_t(end));
+    std::vector<Node *> &siblings = node->parent->children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), node));
     QSignalBlocker blocker(treeWidget());
     // Deleting the row takes its subrows with it.
-    delete row;
+    delete node->row;
+    dropSubtree(node);
+    changed();
     return item;
 }
 
@@ -173,84 +192,112 @@ void BOutlineListView::MakeEmpty() {
         QSignalBlocker blocker(treeWidget());
         treeWidget()->clear();
     }
-    for (BListItem *item : items) delete item;
-    items.clear();
-    rows.clear();
-    owners.clear();
+    for (Node *child : root.children) {
+        BListItem *item = child->item;
+        dropSubtree(child);
+        delete item;
+    }
+    root.children.clear();
+    nodes.clear();
+    byRow.clear();
+    changed();
+}
+
+const std::vector<BOutlineListView::Node *> &BOutlineListView::fullList() const {
+    if (fullListValid) return fullListCache;
+    fullListCache.clear();
+    indexCache.clear();
+    std::vector<std::pair<const Node *, size_t>> path{{&root, 0}};
+    while (!path.empty()) {
+        auto &[node, next] = path.back();
+        if (next == node->children.size()) {
+            path.pop_back();
+            continue;
+        }
+        Node *child = node->children[next++];
+        indexCache[child] = int32(fullListCache.size());
+        fullListCache.push_back(child);
+        path.emplace_back(child, 0);
+    }
+    fullListValid = true;
+    return fullListCache;
 }
 
 BListItem *BOutlineListView::FullListItemAt(int32 index) const {
     if (index < 0 || index >= FullListCountItems()) return nullptr;
-    return items[size_t(index)];
+    return fullList()[size_t(index)]->item;
 }
 
 int32 BOutlineListView::FullListIndexOf(const BListItem *item) const {
-    if (!item || !rows.count(item)) return -1;
-    auto found = std::find(items.begin(), items.end(), item);
-    return found == items.end() ? -1 : int32(found - items.begin());
+    Node *node = nodeOf(item);
+    if (!node) return -1;
+    fullList();
+    return indexCache[node];
+}
+
+BListItem *BOutlineListView::FindFirst(const std::function<bool(const BListItem *)> &test) const {
+    std::vector<std::pair<const Node *, size_t>> path{{&root, 0}};
+    while (!path.empty()) {
+        auto &[node, next] = path.back();
+        if (next == node->children.size()) {
+            path.pop_back();
+            continue;
+        }
+        Node *child = node->children[next++];
+        if (test(child->item)) return child->item;
+        path.emplace_back(child, 0);
+    }
+    return nullptr;
 }
 
 BListItem *BOutlineListView::Superitem(const BListItem *item) const {
-    QTreeWidgetItem *row = rowOf(item);
-    if (!row || !row->parent()) return nullptr;
-    auto found = owners.find(row->parent());
-    return found == owners.end() ? nullptr : found->second;
+    Node *node = nodeOf(item);
+    return node && node->parent != &root ? node->parent->item : nullptr;
 }
 
 void BOutlineListView::Expand(BListItem *item) {
-    QTreeWidgetItem *row = rowOf(item);
-    if (!row) return;
+    Node *node = nodeOf(item);
+    if (!node) return;
     item->SetExpanded(true);
-    QSignalBlocker blocker(treeWidget());
-    row->setExpanded(true);
+    pendingExpansion.push_back(node);
+    schedulePending();
 }
 
 void BOutlineListView::Collapse(BListItem *item) {
-    QTreeWidgetItem *row = rowOf(item);
-    if (!row) return;
+    Node *node = nodeOf(item);
+    if (!node) return;
     item->SetExpanded(false);
-    QSignalBlocker blocker(treeWidget());
-    row->setExpanded(false);
+    pendingExpansion.push_back(node);
+    schedulePending();
 }
 
 void BOutlineListView::SortItems(bool (*less)(const BListItem *, const BListItem *)) {
+    if (!less || nodes.empty()) return;
     flushPending();
-    if (!less || items.empty()) return;
     BListItem *selected = FullListItemAt(CurrentSelection());
-    // The subitems of each item (and of the top, key null) in their order.
-    std::unordered_map<const BListItem *, std::vector<BListItem *>> children;
-    std::vector<BListItem *> path;
-    for (BListItem *item : items) {
-        while (!path.empty() && path.back()->OutlineLevel() >= item->OutlineLevel()) path.pop_back();
-        children[path.empty() ? nullptr : path.back()].push_back(item);
-        path.push_back(item);
-    }
-    for (auto &entry : children) std::stable_sort(entry.second.begin(), entry.second.end(), less);
-
     QTreeWidget *tree = treeWidget();
     QSignalBlocker blocker(tree);
-    std::vector<BListItem *> sorted;
-    sorted.reserve(items.size());
-    std::function<void(const BListItem *, QTreeWidgetItem *)> place =
-        [&](const BListItem *parent, QTreeWidgetItem *parentRow) {
-            auto found = children.find(parent);
-            if (found == children.end()) return;
-            // Taking a row's subrows keeps theirs below them.
-            parentRow->takeChildren();
-            QList<QTreeWidgetItem *> ordered;
-            for (BListItem *child : found->second) ordered.append(rowOf(child));
-            parentRow->addChildren(ordered);
-            for (BListItem *child : found->second) {
-                sorted.push_back(child);
-                place(child, rowOf(child));
-            }
-        };
-    place(nullptr, tree->invisibleRootItem());
-    items = std::move(sorted);
-    // Rows taken out and put back lose their expanded state and selection.
-    for (BListItem *item : items) {
-        QTreeWidgetItem *row = rowOf(item);
-        if (row->childCount() > 0 && item->IsExpanded()) row->setExpanded(true);
+    auto byItem = [less](const Node *a, const Node *b) { return less(a->item, b->item); };
+    std::vector<Node *> parents{&root};
+    while (!parents.empty()) {
+        Node *parent = parents.back();
+        parents.pop_back();
+        if (parent->children.empty()) continue;
+        std::stable_sort(parent->children.begin(), parent->children.end(), byItem);
+        // Taking a row's subrows keeps theirs below them.
+        parent->row->takeChildren();
+        QList<QTreeWidgetItem *> ordered;
+        for (Node *child : parent->children) {
+            ordered.append(child->row);
+            parents.push_back(child);
+        }
+        parent->row->addChildren(ordered);
+    }
+    changed();
+    // Rows taken out and put back lose their open state and the selection.
+    for (auto &entry : nodes) {
+        Node *node = entry.second;
+        if (!node->children.empty() && node->item->IsExpanded()) node->row->setExpanded(true);
     }
     if (selected) tree->setCurrentItem(rowOf(selected), 0, QItemSelectionModel::ClearAndSelect);
 }
@@ -259,15 +306,16 @@ int32 BOutlineListView::CurrentSelection() const {
     flushPending();
     const QList<QTreeWidgetItem *> selected = treeWidget()->selectedItems();
     if (selected.isEmpty()) return -1;
-    auto found = owners.find(selected.first());
-    return found == owners.end() ? -1 : FullListIndexOf(found->second);
+    auto found = byRow.find(selected.first());
+    return found == byRow.end() ? -1 : FullListIndexOf(found->second->item);
 }
 
 void BOutlineListView::Select(int32 fullListIndex) {
     BListItem *item = FullListItemAt(fullListIndex);
     if (!item) return;
+    QTreeWidgetItem *row = rowOf(item);
     QSignalBlocker blocker(treeWidget());
-    treeWidget()->setCurrentItem(rowOf(item), 0, QItemSelectionModel::ClearAndSelect);
+    treeWidget()->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
 }
 
 void BOutlineListView::DeselectAll() {
@@ -307,18 +355,19 @@ void BOutlineListView::userInvoked() {
 }
 
 void BOutlineListView::userExpanded(QTreeWidgetItem *row, bool expanded) {
-    auto found = owners.find(row);
-    if (found != owners.end()) found->second->SetExpanded(expanded);
+    auto found = byRow.find(row);
+    if (found != byRow.end()) found->second->item->SetExpanded(expanded);
 }
 
 std::string BOutlineListView::Describe() const {
     std::string text = BView::Describe() + " items=";
-    for (size_t i = 0; i < items.size(); i++) {
+    const std::vector<Node *> &list = fullList();
+    for (size_t i = 0; i < list.size(); i++) {
+        const BListItem *item = list[i]->item;
         if (i) text += ',';
-        text += std::string(items[i]->OutlineLevel(), '>');
-        text += '"' + items[i]->DisplayText() + '"';
-        bool hasSubitems = i + 1 < items.size() && items[i + 1]->OutlineLevel() > items[i]->OutlineLevel();
-        if (hasSubitems && !items[i]->IsExpanded()) text += '+';
+        text += std::string(item->OutlineLevel(), '>');
+        text += '"' + item->DisplayText() + '"';
+        if (!list[i]->children.empty() && !item->IsExpanded()) text += '+';
     }
     text += " selected=" + std::to_string(CurrentSelection());
     return text;

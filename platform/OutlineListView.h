@@ -10,8 +10,17 @@
 // invokes and does not expand; the user opens and closes an item with the
 // arrow beside it. The list shows no scroll bars of its own: a BScrollView
 // around it gives it some.
+//
+// The items are kept as a tree of nodes, each with its subitems in order;
+// the full list is worked out from it when it is asked for after a change.
+// Adding, searching from the top and sorting therefore cost no more with
+// many items. New rows reach the Qt widget in batches, when the GUI thread is
+// next idle or before anything reads or changes the widget, so that a
+// program adding thousands of items has the widget lay out once.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,12 +47,16 @@ public:
     // Takes the item and its subitems out; deletes the subitems and hands the
     // item to the caller.
     BListItem *RemoveItem(int32 fullListIndex);
+    BListItem *RemoveItem(BListItem *item);
     // Removes and deletes every item.
     void MakeEmpty();
 
-    int32 FullListCountItems() const { return int32(items.size()); }
+    int32 FullListCountItems() const { return int32(nodes.size()); }
     BListItem *FullListItemAt(int32 index) const;
     int32 FullListIndexOf(const BListItem *item) const;
+    // The first item in outline order for which `test` holds, null for none;
+    // it stops at the first hit.
+    BListItem *FindFirst(const std::function<bool(const BListItem *)> &test) const;
     // The item the given one is a subitem of; null for a top-level item.
     BListItem *Superitem(const BListItem *item) const;
 
@@ -75,23 +88,42 @@ public:
     void userInvoked();
     void userExpanded(QTreeWidgetItem *row, bool expanded);
     QTreeWidget *treeWidget() const;
+    // The item's row, once every pending row is in the widget.
     QTreeWidgetItem *rowOf(const BListItem *item) const;
-
-    // Puts the rows of the items added since into the widget. Top-level
-    // items are added to the widget in batches, when the GUI thread is next
-    // idle or before anything else reads or changes the widget: a program
-    // adding many items then lays the widget out once.
+    // Puts the pending rows into the widget and their parents' open state on
+    // it.
     void flushPending() const;
 
 private:
-    // The index just past the item's last subitem.
-    size_t endOfSubtree(size_t index) const;
-    void forget(BListItem *item);
+    struct Node {
+        BListItem *item = nullptr;
+        Node *parent = nullptr;
+        std::vector<Node *> children;
+        QTreeWidgetItem *row = nullptr;
+    };
 
-    std::vector<BListItem *> items;
-    std::unordered_map<const BListItem *, QTreeWidgetItem *> rows;
-    std::unordered_map<const QTreeWidgetItem *, BListItem *> owners;
+    Node *nodeOf(const BListItem *item) const;
+    // Appends a new node for the item under `parent` (the root for the top).
+    bool addNode(BListItem *item, Node *parent);
+    // Forgets the node and those below it; deletes their items except the
+    // node's own, and the nodes.
+    void dropSubtree(Node *node);
+    const std::vector<Node *> &fullList() const;
+    void schedulePending() const;
+    void changed() { fullListValid = false; }
+
+    Node root;
+    std::unordered_map<const BListItem *, Node *> nodes;
+    std::unordered_map<const QTreeWidgetItem *, Node *> byRow;
+    mutable std::vector<Node *> fullListCache;
+    mutable std::unordered_map<const Node *, int32> indexCache;
+    mutable bool fullListValid = true;
+    // Rows waiting for the widget, each with the row it goes under (null:
+    // the top), in the order they were added; and nodes whose open state the
+    // widget has still to take.
+    mutable std::vector<std::pair<QTreeWidgetItem *, QTreeWidgetItem *>> pendingRows;
+    mutable std::vector<Node *> pendingExpansion;
+    mutable bool flushScheduled = false;
     BMessage *selectionMessage = nullptr;
     BMessage *invocationMessage = nullptr;
-    mutable std::vector<QTreeWidgetItem *> pendingRows;
 };

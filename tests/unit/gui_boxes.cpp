@@ -3,6 +3,8 @@
 // sorts, and the event entries the boxes' messages become.
 #include <gtest/gtest.h>
 
+#include <QTreeWidget>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -125,6 +127,15 @@ TEST_F(BoxesTest, TreeAddFindsTheFirstParentInOutlineOrderAndCollapsesOnRequest)
     EXPECT_EQ(treeTexts(tree), (std::vector<std::string>{"Root", ">Branch", ">>Leaf", "Branch"}));
     EXPECT_TRUE(tree->FullListItemAt(0)->IsExpanded());
     EXPECT_FALSE(tree->FullListItemAt(1)->IsExpanded());
+    // The widget shows the same tree, open and closed alike.
+    QTreeWidgetItem *root = tree->rowOf(tree->FullListItemAt(0));
+    QTreeWidgetItem *branch = tree->rowOf(tree->FullListItemAt(1));
+    QTreeWidgetItem *leaf = tree->rowOf(tree->FullListItemAt(2));
+    EXPECT_EQ(leaf->parent(), branch);
+    EXPECT_EQ(branch->parent(), root);
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_FALSE(branch->isExpanded());
+    EXPECT_EQ(tree->treeWidget()->topLevelItemCount(), 2);
     app->TreeBox5("t", "Branch");
     EXPECT_EQ(treeTexts(tree), (std::vector<std::string>{"Root", "Branch"}));
 }
