@@ -293,7 +293,6 @@ float ColumnListView::HeaderHeight() const {
 }
 
 float ColumnListView::ColumnLeft(int32 column) const {
-    rowsWidget()->flushLayout();
     float x = -float(rowsWidget()->horizontalScrollBar()->value());
     for (int32 shown : order) {
         if (shown == column) return x;
