@@ -5,6 +5,7 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -204,6 +205,42 @@ TEST_F(BoxesTest, IconCellsAreToldApartByTheirKindNotTheirPixels) {
     // A cell that holds the file icon's bitmap but says folder is a folder.
     box->ItemAt(1)->SetColumnContent(0, Paper_MICN(), CellKind::FolderIcon);
     EXPECT_STREQ(app->ColumnBoxGet("cb", "Name", 1), "_Icon=_Folder");
+}
+
+TEST_F(BoxesTest, BoxesSharingAnIdAnswerFirstLastOrAll) {
+    app->OpenWindow(BRect(100, 100, 400, 400), "w2", "Second");
+    app->FileBox(BRect(10, 10, 200, 200), "dup", 0, "w");
+    app->FileBox(BRect(10, 10, 200, 200), "dup", 0, "w2");
+    // A box in a VIEW is met through the VIEW and through its window.
+    app->View(BRect(210, 10, 400, 300), "inner", "w");
+    app->FileBox(BRect(0, 0, 100, 100), "dup", 0, "inner");
+    // COLUMN, ADD and REMOVE take the first box found.
+    app->FileBoxAdd("dup", "Name", 10, 50, "");
+    app->FileBoxAdd("dup", "Name", "first");
+    auto *first = dynamic_cast<ColumnListView *>(app->viewList->GetView("w")->FindView("dup"));
+    auto *inner = dynamic_cast<ColumnListView *>(app->viewList->GetView("inner")->FindView("dup"));
+    ASSERT_TRUE(first && inner);
+    EXPECT_EQ(first->CountItems(), 1);
+    EXPECT_EQ(inner->CountColumns(), 0);
+    ColumnListView *second = dynamic_cast<ColumnListView *>(app->viewList->GetView("w2")->FindView("dup"));
+    ASSERT_TRUE(second);
+    second->AddColumn(new CLVColumn("Name", 50, 0, 10));
+    for (const char *text : {"a", "b", "c"}) {
+        auto *row = new CLVEasyItem;
+        row->SetColumnContent(0, text);
+        second->AddItem(row);
+    }
+    // COUNT is the last box's; GET$ the last box that has the cell.
+    EXPECT_EQ(app->ColumnBoxCount("dup"), 3);
+    EXPECT_STREQ(app->ColumnBoxGet("dup", "Name", 0), "a");
+    EXPECT_STREQ(app->ColumnBoxGet("dup", "Name", 2), "c");
+    // SELECT and CLEAR act on every box.
+    app->ColumnBoxSelect("dup", 0);
+    EXPECT_EQ(second->CurrentSelection(), 0);
+    app->FileBoxClear("dup");
+    EXPECT_EQ(app->ColumnBoxCount("dup"), 0);
+    EXPECT_STREQ(app->ColumnBoxGet("dup", "Name", 0), "");
+    EXPECT_EQ(second->CountColumns(), 1);
 }
 
 // A list with columns A, B, ... of the given flags, each 50 wide (minimum 20).
