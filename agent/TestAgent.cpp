@@ -153,6 +153,7 @@ void installIfRequested() {
     addDrawingActions();
     addTextActions();
     addTooltipActions();
+    addBoxActions();
     GuiThread::addStartHook(startIfRequested);
 }
 

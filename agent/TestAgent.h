@@ -94,6 +94,7 @@ void addApplicationActions();  // ApplicationActions.cpp: registry, events, pict
 void addDrawingActions();      // DrawingActions.cpp: fonts and pixels
 void addTextActions();         // TextActions.cpp: typing into text views, their colours
 void addTooltipActions();      // TooltipActions.cpp: help bubbles and their clock
+void addBoxActions();          // BoxActions.cpp: tree and column boxes
 
 // Helpers for actions.
 // The window whose top view (a view added to the window itself) has the name.

@@ -32,6 +32,7 @@ void QelInterface::setUp() {
     bubbleHelper = new BubbleHelper;
     GuiThread::addStartHook([helper = bubbleHelper] { helper->start(); });
     setUpControls();
+    setUpBoxes();
 }
 
 bool QelInterface::QuitRequested() {

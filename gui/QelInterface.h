@@ -22,6 +22,7 @@
 
 class BBitmap;
 class BubbleHelper;
+class BListItem;
 class BView;
 class QelView;
 class QelWindow;
@@ -119,6 +120,29 @@ public:
     // known only through their windows' lists, are not searched).
     BView *FindWidget(const char *id) const;
 
+    // Tree boxes, column boxes and sorting (QelInterfaceBoxes.cpp).
+    void TreeBox1(BRect frame, const char *id, int scrollbar, const char *viewId);
+    void TreeBox2(const char *id, const char *item);
+    void TreeBox3(const char *id, const char *parent, const char *item, int isExpanded);
+    void TreeBox4(const char *id);
+    void TreeBox5(const char *id, const char *item);
+    void TreeSort(const char *id);
+    void ListSort(const char *id);
+    // The order of both sorts: the entries' texts without regard to case.
+    static int compare(const BListItem *first, const BListItem *second);
+    void FileBox(BRect frame, const char *id, int scrollbar, const char *viewId);
+    void FileBoxAdd(const char *id, const char *label, double minimum, double width,
+                    const char *options);
+    void FileBoxAdd(const char *id, const char *label, const char *text);
+    void ColumnBoxAdd(const char *id, const char *label, int row, const char *text);
+    void FileBoxClear(const char *id);
+    void ColumnBoxRemove(const char *id, int row);
+    void ColumnBoxSelect(const char *id, int row);
+    void ColumnBoxColor(const char *id, const char *option, int red, int green, int blue);
+    // The cell's text (or icon name) in columnBoxText, "" when nothing matched.
+    const char *ColumnBoxGet(const char *id, const char *label, int row);
+    int ColumnBoxCount(const char *id);
+
     // Drawing and images (QelInterfaceDrawing.cpp). Shapes go into the
     // picture of a drawing view in drawStroke's mode and drawPattern's
     // pattern. Image files are read by ReadImage, which runs on the
@@ -197,6 +221,8 @@ private:
     void setUp();
     // Registers the controls' event entries.
     void setUpControls();
+    // Registers the tree and column boxes' event entries (QelBoxEvents.cpp).
+    void setUpBoxes();
 };
 
 // Case-insensitive search of an option text for a word, as every option of

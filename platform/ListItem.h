@@ -18,6 +18,8 @@ public:
     BListItem &operator=(const BListItem &) = delete;
 
     uint32 OutlineLevel() const { return level; }
+    // For outline lists, which place an item at its level.
+    void SetOutlineLevel(uint32 newLevel) { level = newLevel; }
     bool IsExpanded() const { return expanded; }
     void SetExpanded(bool newExpanded) { expanded = newExpanded; }
 

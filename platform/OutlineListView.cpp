@@ -1,0 +1,374 @@
+#include "OutlineListView.h"
+
+#include <algorithm>
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "Control.h"
+#include "ListItem.h"
+#include "Message.h"
+#include "Window.h"
+
+namespace {
+
+// The tree's widget: Enter invokes like a double click, which itself does
+// not expand.
+class OutlineWidget : public QTreeWidget {
+public:
+    BOutlineListView *owner = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (owner && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            owner->userInvoked();
+            event->accept();
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+    }
+};
+
+QString itemText(const BListItem *item) {
+    std::string text = item->DisplayText();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+BOutlineListView::BOutlineListView(BRect frame, const char *name, uint32 resizingMode, uint32 flags)
+    : BView(frame, name, resizingMode, flags, new OutlineWidget) {
+    auto *tree = static_cast<OutlineWidget *>(Widget());
+    tree->owner = this;
+    tree->setFrameShape(QFrame::NoFrame);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    // One column as wide as its longest text, so that a horizontal bar can
+    // reach the end of it.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->setUniformRowHeights(true);
+    tree->setExpandsOnDoubleClick(false);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    root.row = tree->invisibleRootItem();
+    QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [tree] {
+        if (tree->owner) tree->owner->userSelectionChanged();
+    });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [tree] {
+        if (tree->owner) tree->owner->userInvoked();
+    });
+    QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [tree](QTreeWidgetItem *row) {
+        if (tree->owner) tree->owner->userExpanded(row, true);
+    });
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [tree](QTreeWidgetItem *row) {
+        if (tree->owner) tree->owner->userExpanded(row, false);
+    });
+    SetViewColor(make_color(255, 255, 255));
+    apply_view_color(this);
+}
+
+BOutlineListView::~BOutlineListView() {
+    static_cast<OutlineWidget *>(Widget())->owner = nullptr;
+    MakeEmpty();
+    delete selectionMessage;
+    delete invocationMessage;
+}
+
+QTreeWidget *BOutlineListView::treeWidget() const {
+    return static_cast<QTreeWidget *>(Widget());
+}
+
+BOutlineListView::Node *BOutlineListView::nodeOf(const BListItem *item) const {
+    auto found = nodes.find(item);
+    return found == nodes.end() ? nullptr : found->second;
+}
+
+QTreeWidgetItem *BOutlineListView::rowOf(const BListItem *item) const {
+    flushPending();
+    Node *node = nodeOf(item);
+    return node ? node->row : nullptr;
+}
+
+void BOutlineListView::schedulePending() const {
+    if (flushScheduled) return;
+    flushScheduled = true;
+    QTreeWidget *tree = treeWidget();
+    QTimer::singleShot(0, tree, [this, tree] {
+        if (static_cast<OutlineWidget *>(tree)->owner) flushPending();
+    });
+}
+
+void BOutlineListView::flushPending() const {
+    flushScheduled = false;
+    if (pendingRows.empty() && pendingExpansion.empty()) return;
+    QSignalBlocker blocker(treeWidget());
+    // Runs of rows for the same parent go in at once.
+    size_t begin = 0;
+    while (begin < pendingRows.size()) {
+        size_t end = begin + 1;
+        while (end < pendingRows.size() && pendingRows[end].first == pendingRows[begin].first) end++;
+        QList<QTreeWidgetItem *> run;
+        for (size_t i = begin; i < end; i++) run.append(pendingRows[i].second);
+        pendingRows[begin].first->addChildren(run);
+        begin = end;
+    }
+    pendingRows.clear();
+    // Expanding a row without subrows shows nothing and costs the view much.
+    for (Node *node : pendingExpansion) {
+        if (node->row && node->row->childCount() > 0) node->row->setExpanded(node->item->IsExpanded());
+    }
+    pendingExpansion.clear();
+}
+
+bool BOutlineListView::addNode(BListItem *item, Node *parent) {
+    if (!item || nodes.count(item)) return false;
+    auto *node = new Node;
+    node->item = item;
+    node->parent = parent;
+    node->row = new QTreeWidgetItem(QStringList{itemText(item)});
+    item->SetOutlineLevel(parent == &root ? 0 : parent->item->OutlineLevel() + 1);
+    parent->children.push_back(node);
+    nodes[item] = node;
+    byRow[node->row] = node;
+    // A row under one that is not in the widget yet goes with it; rows for
+    // the widget wait for the next batch.
+    if (parent == &root || parent->row->treeWidget()) {
+        pendingRows.emplace_back(parent->row, node->row);
+    } else {
+        parent->row->addChild(node->row);
+    }
+    if (parent != &root) pendingExpansion.push_back(parent);
+    schedulePending();
+    changed();
+    return true;
+}
+
+bool BOutlineListView::AddItem(BListItem *item) {
+    return addNode(item, &root);
+}
+
+bool BOutlineListView::AddUnder(BListItem *item, BListItem *superitem) {
+    Node *parent = nodeOf(superitem);
+    return parent && addNode(item, parent);
+}
+
+void BOutlineListView::dropSubtree(Node *node) {
+    for (Node *child : node->children) {
+        BListItem *item = child->item;
+        dropSubtree(child);
+        delete item;
+    }
+    nodes.erase(node->item);
+    byRow.erase(node->row);
+    delete node;
+}
+
+BListItem *BOutlineListView::RemoveItem(int32 fullListIndex) {
+    return RemoveItem(FullListItemAt(fullListIndex));
+}
+
+BListItem *BOutlineListView::RemoveItem(BListItem *item) {
+    Node *node = nodeOf(item);
+    if (!node) return nullptr;
+    flushPending();
+    std::vector<Node *> &siblings = node->parent->children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), node));
+    QSignalBlocker blocker(treeWidget());
+    // Deleting the row takes its subrows with it.
+    delete node->row;
+    dropSubtree(node);
+    changed();
+    return item;
+}
+
+void BOutlineListView::MakeEmpty() {
+    flushPending();
+    {
+        QSignalBlocker blocker(treeWidget());
+        treeWidget()->clear();
+    }
+    for (Node *child : root.children) {
+        BListItem *item = child->item;
+        dropSubtree(child);
+        delete item;
+    }
+    root.children.clear();
+    nodes.clear();
+    byRow.clear();
+    changed();
+}
+
+const std::vector<BOutlineListView::Node *> &BOutlineListView::fullList() const {
+    if (fullListValid) return fullListCache;
+    fullListCache.clear();
+    indexCache.clear();
+    std::vector<std::pair<const Node *, size_t>> path{{&root, 0}};
+    while (!path.empty()) {
+        auto &[node, next] = path.back();
+        if (next == node->children.size()) {
+            path.pop_back();
+            continue;
+        }
+        Node *child = node->children[next++];
+        indexCache[child] = int32(fullListCache.size());
+        fullListCache.push_back(child);
+        path.emplace_back(child, 0);
+    }
+    fullListValid = true;
+    return fullListCache;
+}
+
+BListItem *BOutlineListView::FullListItemAt(int32 index) const {
+    if (index < 0 || index >= FullListCountItems()) return nullptr;
+    return fullList()[size_t(index)]->item;
+}
+
+int32 BOutlineListView::FullListIndexOf(const BListItem *item) const {
+    Node *node = nodeOf(item);
+    if (!node) return -1;
+    fullList();
+    return indexCache[node];
+}
+
+BListItem *BOutlineListView::FindFirst(const std::function<bool(const BListItem *)> &test) const {
+    std::vector<std::pair<const Node *, size_t>> path{{&root, 0}};
+    while (!path.empty()) {
+        auto &[node, next] = path.back();
+        if (next == node->children.size()) {
+            path.pop_back();
+            continue;
+        }
+        Node *child = node->children[next++];
+        if (test(child->item)) return child->item;
+        path.emplace_back(child, 0);
+    }
+    return nullptr;
+}
+
+BListItem *BOutlineListView::Superitem(const BListItem *item) const {
+    Node *node = nodeOf(item);
+    return node && node->parent != &root ? node->parent->item : nullptr;
+}
+
+void BOutlineListView::Expand(BListItem *item) {
+    Node *node = nodeOf(item);
+    if (!node) return;
+    item->SetExpanded(true);
+    pendingExpansion.push_back(node);
+    schedulePending();
+}
+
+void BOutlineListView::Collapse(BListItem *item) {
+    Node *node = nodeOf(item);
+    if (!node) return;
+    item->SetExpanded(false);
+    pendingExpansion.push_back(node);
+    schedulePending();
+}
+
+void BOutlineListView::SortItems(bool (*less)(const BListItem *, const BListItem *)) {
+    if (!less || nodes.empty()) return;
+    flushPending();
+    BListItem *selected = FullListItemAt(CurrentSelection());
+    QTreeWidget *tree = treeWidget();
+    QSignalBlocker blocker(tree);
+    auto byItem = [less](const Node *a, const Node *b) { return less(a->item, b->item); };
+    std::vector<Node *> parents{&root};
+    while (!parents.empty()) {
+        Node *parent = parents.back();
+        parents.pop_back();
+        if (parent->children.empty()) continue;
+        std::stable_sort(parent->children.begin(), parent->children.end(), byItem);
+        // Taking a row's subrows keeps theirs below them.
+        parent->row->takeChildren();
+        QList<QTreeWidgetItem *> ordered;
+        for (Node *child : parent->children) {
+            ordered.append(child->row);
+            parents.push_back(child);
+        }
+        parent->row->addChildren(ordered);
+    }
+    changed();
+    // Rows taken out and put back lose their open state and the selection.
+    for (auto &entry : nodes) {
+        Node *node = entry.second;
+        if (!node->children.empty() && node->item->IsExpanded()) node->row->setExpanded(true);
+    }
+    if (selected) tree->setCurrentItem(rowOf(selected), 0, QItemSelectionModel::ClearAndSelect);
+}
+
+int32 BOutlineListView::CurrentSelection() const {
+    flushPending();
+    const QList<QTreeWidgetItem *> selected = treeWidget()->selectedItems();
+    if (selected.isEmpty()) return -1;
+    auto found = byRow.find(selected.first());
+    return found == byRow.end() ? -1 : FullListIndexOf(found->second->item);
+}
+
+void BOutlineListView::Select(int32 fullListIndex) {
+    BListItem *item = FullListItemAt(fullListIndex);
+    if (!item) return;
+    QTreeWidgetItem *row = rowOf(item);
+    QSignalBlocker blocker(treeWidget());
+    treeWidget()->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
+}
+
+void BOutlineListView::DeselectAll() {
+    flushPending();
+    QSignalBlocker blocker(treeWidget());
+    treeWidget()->clearSelection();
+}
+
+void BOutlineListView::SetSelectionMessage(BMessage *message) {
+    if (message == selectionMessage) return;
+    delete selectionMessage;
+    selectionMessage = message;
+}
+
+void BOutlineListView::SetInvocationMessage(BMessage *message) {
+    if (message == invocationMessage) return;
+    delete invocationMessage;
+    invocationMessage = message;
+}
+
+status_t BOutlineListView::Invoke(const BMessage *message) {
+    BWindow *window = Window();
+    if (!message || !window) return B_BAD_VALUE;
+    BMessage copy = *message;
+    copy.AddPointer("source", static_cast<BView *>(this));
+    window->PostMessage(copy);
+    return B_OK;
+}
+
+void BOutlineListView::userSelectionChanged() {
+    Invoke(selectionMessage);
+}
+
+void BOutlineListView::userInvoked() {
+    if (CurrentSelection() < 0) return;
+    Invoke(invocationMessage);
+}
+
+void BOutlineListView::userExpanded(QTreeWidgetItem *row, bool expanded) {
+    auto found = byRow.find(row);
+    if (found != byRow.end()) found->second->item->SetExpanded(expanded);
+}
+
+std::string BOutlineListView::Describe() const {
+    std::string text = BView::Describe() + " items=";
+    const std::vector<Node *> &list = fullList();
+    for (size_t i = 0; i < list.size(); i++) {
+        const BListItem *item = list[i]->item;
+        if (i) text += ',';
+        text += std::string(item->OutlineLevel(), '>');
+        text += '"' + item->DisplayText() + '"';
+        if (!list[i]->children.empty() && !item->IsExpanded()) text += '+';
+    }
+    text += " selected=" + std::to_string(CurrentSelection());
+    return text;
+}
