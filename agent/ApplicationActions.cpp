@@ -4,6 +4,9 @@
 //   dump-events ID         the window's pending event text
 //   wait-collected ID      until message$ has collected the window's events
 //   dump-picture ID        the operations recorded in a drawing view's picture
+//   wait-picture ID COUNT  until a drawing view's picture holds COUNT
+//                          operations or more (the program draws on its own
+//                          thread, after the views it made are there)
 #include "Application.h"
 #include "QelInterface.h"
 #include "QelView.h"
@@ -61,6 +64,19 @@ void TestAgent::addApplicationActions() {
         int32 count = view->picture ? view->picture->CountOperations() : 0;
         print("picture " + step.word(1) + ": " + std::to_string(count) + " operations");
         for (int32 i = 0; i < count; i++) print("  " + view->picture->OperationAt(i).description);
+        return Result::done();
+    });
+    addAction("wait-picture", 2, 2, "ID COUNT", [](const Step &step) {
+        QelInterface *app = application();
+        QelView *view = app ? app->DrawingView(step.word(1).c_str()) : nullptr;
+        if (!view) return Result::again("no drawing view '" + step.word(1) + "'");
+        double wanted = 0;
+        std::string error;
+        if (!number(step, 2, &wanted, &error)) return Result::failed(error);
+        int32 count = view->picture ? view->picture->CountOperations() : 0;
+        if (count < wanted)
+            return Result::again("picture of '" + step.word(1) + "' holds " + std::to_string(count) +
+                                 " operations");
         return Result::done();
     });
     addAction("wait-collected", 1, 1, "ID", [](const Step &step) {
