@@ -8,8 +8,8 @@
  * COMPILE, EXECUTE and the documentation lines. */
 #include "qel.h"
 #include "fuse.h"
+#include "operators.h"
 
-#include <cfloat>
 #include <string>
 #include <unistd.h>
 
@@ -167,26 +167,6 @@ void create_docu_array(void) {
 
 /* ------------------------------------------------------------------ */
 /* The execution loop.                                                 */
-
-/* The operators of the fused steps, indexed as fuse.h lists them. */
-enum { ix_ADD, ix_MIN, ix_MUL, ix_DIV };
-enum { ix_LT, ix_GT, ix_LE, ix_GE, ix_EQ, ix_NE };
-
-/* false for a division by zero, which DBLDIV reports itself. */
-template <int K> static inline bool arith(double a, double b, double *result) {
-    if (K == ix_ADD) *result = a + b;
-    if (K == ix_MIN) *result = a - b;
-    if (K == ix_MUL) *result = a * b;
-    if (K == ix_DIV) {
-        if (std::fabs(b) < DBL_MIN) return false;
-        *result = a / b;
-    }
-    return true;
-}
-
-template <int K> static inline bool compare(double a, double b) {
-    return K == ix_LT ? a < b : K == ix_GT ? a > b : K == ix_LE ? a <= b : K == ix_GE ? a >= b : K == ix_EQ ? a == b : a != b;
-}
 
 /* What SKIPONCE runs next (the GOTO it does not skip goes on at once to
  * where that jump lands, once it has been made). */
@@ -366,15 +346,7 @@ void run_it(void *app) {
         stackentry *left = right->prev;
         if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
             goto executor;
-        double a = left->value, b = right->value;
-        int type = cmd->type;
-        bool result = type == cLT   ? a < b
-                      : type == cGT ? a > b
-                      : type == cLE ? a <= b
-                      : type == cGE ? a >= b
-                      : type == cEQ ? a == b
-                                    : a != b;
-        set_top(left, result ? 1 : 0);
+        set_top(left, compare(cmd->type, left->value, right->value) ? 1 : 0);
         stackhead = right;
         cmd = cmd->next;
         DISPATCH();
@@ -389,10 +361,9 @@ void run_it(void *app) {
         stackentry *left = right->prev;
         if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
             goto executor;
-        double a = left->value, b = right->value;
-        int type = cmd->type;
-        if (type == cDBLDIV && std::fabs(b) < DBL_MIN) goto executor;
-        set_top(left, type == cDBLADD ? a + b : type == cDBLMIN ? a - b : type == cDBLMUL ? a * b : a / b);
+        double r;
+        if (!arith(cmd->type, left->value, right->value, &r)) goto executor;
+        set_top(left, r);
         stackhead = right;
         cmd = cmd->next;
         DISPATCH();
@@ -416,7 +387,7 @@ void run_it(void *app) {
         /* value += step; both stay on the stack. */
         stackentry *value = stackhead->prev;
         if (value == stackroot || value->prev == stackroot) goto executor;
-        value->value += value->prev->value;
+        if (!for_increment(cmd, &value->value, value->prev->value)) value->prev->value = NAN;
         cmd = cmd->next;
         DISPATCH();
     }
@@ -430,10 +401,8 @@ void run_it(void *app) {
         if (end == stackroot || end->type != SE_NUMBER) goto executor;
         stackentry *start = end->prev;
         if (start == stackroot) goto executor;
-        double v = value->value, st = step->value, e = end->value, s0 = start->value;
-        bool inside = (v <= e && v >= s0 && st >= 0) || (v <= s0 && v >= e && st <= 0);
         start->type = SE_NUMBER;
-        start->value = inside ? 1 : 0;
+        start->value = for_in_range(value->value, start->value, end->value, step->value) ? 1 : 0;
         stackhead = end;
         cmd = cmd->next;
         DISPATCH();
@@ -499,7 +468,7 @@ void run_it(void *app) {
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         double r;                                                            \
-        if (!is_number(top) || !arith<ix_##k>(top->value, *o, &r)) PLAIN();  \
+        if (!is_number(top) || !arith(cDBL##k, top->value, *o, &r)) PLAIN();  \
         set_top(top, r);                                                     \
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
@@ -508,7 +477,7 @@ void run_it(void *app) {
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         double r;                                                            \
-        if (!arith<ix_##k>(*a, *b, &r)) PLAIN();                             \
+        if (!arith(cDBL##k, *a, *b, &r)) PLAIN();                             \
         push_result(r);                                                      \
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
@@ -519,7 +488,7 @@ void run_it(void *app) {
         if (!target || !is_number(right)) PLAIN();                           \
         stackentry *left = right->prev;                                      \
         double r;                                                            \
-        if (!is_number(left) || !arith<ix_##k>(left->value, right->value, &r)) PLAIN(); \
+        if (!is_number(left) || !arith(cDBL##k, left->value, right->value, &r)) PLAIN(); \
         *target = r;                                                         \
         stackhead = left;                                                    \
         cmd = cmd->after;                                                    \
@@ -530,7 +499,7 @@ void run_it(void *app) {
         double *target = (double *)cmd->after->prev->symbol;                 \
         stackentry *top = stackhead->prev;                                   \
         double r;                                                            \
-        if (!target || !is_number(top) || !arith<ix_##k>(top->value, *o, &r)) PLAIN(); \
+        if (!target || !is_number(top) || !arith(cDBL##k, top->value, *o, &r)) PLAIN(); \
         *target = r;                                                         \
         stackhead = top;                                                     \
         cmd = cmd->after;                                                    \
@@ -541,7 +510,7 @@ void run_it(void *app) {
         OPERAND(cmd->with, b);                                               \
         double *target = (double *)cmd->after->prev->symbol;                 \
         double r;                                                            \
-        if (!target || !arith<ix_##k>(*a, *b, &r)) PLAIN();                  \
+        if (!target || !arith(cDBL##k, *a, *b, &r)) PLAIN();                  \
         *target = r;                                                         \
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
@@ -558,7 +527,7 @@ void run_it(void *app) {
         stackentry *left = right->prev;                                      \
         if (!is_number(left)) PLAIN();                                       \
         stackhead = left;                                                    \
-        cmd = compare<ix_##k>(left->value, right->value) ? cmd->after->next : cmd->after; \
+        cmd = compare(c##k, left->value, right->value) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }                                                                        \
     top_decide_##k: {                                                        \
@@ -566,13 +535,13 @@ void run_it(void *app) {
         stackentry *top = stackhead->prev;                                   \
         if (!is_number(top)) PLAIN();                                        \
         stackhead = top;                                                     \
-        cmd = compare<ix_##k>(top->value, *o) ? cmd->after->next : cmd->after; \
+        cmd = compare(c##k, top->value, *o) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }                                                                        \
     pair_decide_##k: {                                                       \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
-        cmd = compare<ix_##k>(*a, *b) ? cmd->after->next : cmd->after;       \
+        cmd = compare(c##k, *a, *b) ? cmd->after->next : cmd->after;       \
         DISPATCH();                                                          \
     }
         FUSED_REL(FUSED_REL_HANDLERS)
@@ -677,9 +646,8 @@ void run_it(void *app) {
         if (!is_number(end)) PLAIN();
         stackentry *start = end->prev;
         if (!is_number(start)) PLAIN();
-        double value = *v + step->value, st = step->value, e = end->value, s0 = start->value;
-        *v = value;
-        bool inside = (value <= e && value >= s0 && st >= 0) || (value <= s0 && value >= e && st <= 0);
+        bool inside = for_increment(cmd->next, v, step->value) &&
+                      for_in_range(*v, start->value, end->value, step->value);
         stackhead = start;
         cmd = inside ? cmd->after->next : cmd->after;
         DISPATCH();

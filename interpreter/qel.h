@@ -258,7 +258,7 @@ command *skip_passive(command *c);
 #undef CMD
 
 /* ------------------------------------------------------------------ */
-/* stack.cpp: the value stack and arithmetic                           */
+/* stack.cpp: the value stack; operators.cpp: the operators            */
 
 extern stackentry *stackroot, *stackhead;
 
@@ -521,7 +521,8 @@ inline bool quick_numeric_element(command *cmd) {
 }
 
 /* ------------------------------------------------------------------ */
-/* Built-in functions, peek, poke, data, operators (function.cpp)      */
+/* Built-in functions (function.cpp), peek and poke (peekpoke.cpp),    */
+/* DATA (data.cpp), operators (operators.cpp)                         */
 
 command *create_function(int code);
 /* How many arguments the built-in function of a FUNCTION command takes;
@@ -581,7 +582,7 @@ FILE *stream_handle(int stream);
 void stop_inkey_reader(void);
 
 /* ------------------------------------------------------------------ */
-/* Binding and the printer (bind.cpp, printer.cpp)                     */
+/* Binding and the PostScript printer (bind.cpp, postscript.cpp)      */
 
 /* Spawn attributes for a program the interpreter starts (lpr, the shell of
  * SYSTEM): no signal blocked and the interrupt signals, SIGPIPE and SIGCHLD
