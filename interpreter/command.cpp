@@ -22,7 +22,7 @@ command *docuhead = nullptr;
 int docucount = 0;
 static command *docutail = nullptr;
 
-const char *explanation[217];
+const char *explanation[cLAST_COMMAND + 1];
 
 /* The executors, indexed by type; none for the types the loop only passes
  * over or handles itself. */
@@ -30,7 +30,7 @@ static void x_none_placeholder(command *, void *) {}
 #define x_none x_none_placeholder
 #define x_loop x_none_placeholder
 #define x_never x_none_placeholder
-static executor_fn executors[216] = {
+static executor_fn executors[cLAST_COMMAND] = {
 #define CMD(num, name, debug, exec) x_##exec,
 #include "commands.def"
 #undef CMD
@@ -42,14 +42,14 @@ static executor_fn executors[216] = {
 /* How the loop treats each type: call its executor, pass over it, handle
  * it itself, or report it as not implemented. */
 enum : unsigned char { RUN_EXECUTOR = 0, RUN_PASSIVE, RUN_LOOP, RUN_NEVER };
-static unsigned char run_kind[217];
+static unsigned char run_kind[cLAST_COMMAND + 1];
 
 void init_commands(void) {
-    for (int i = 0; i < 217; i++) explanation[i] = "???";
+    for (int i = 0; i <= cLAST_COMMAND; i++) explanation[i] = "???";
 #define CMD(num, name, debug, exec) explanation[num] = debug;
 #include "commands.def"
 #undef CMD
-    run_kind[216] = RUN_NEVER;
+    run_kind[cLAST_COMMAND] = RUN_NEVER;
 #define CMD(num, name, debug, exec)                                          \
     run_kind[num] = !strcmp(#exec, "none")    ? RUN_PASSIVE                  \
                     : !strcmp(#exec, "never") ? RUN_NEVER                    \
@@ -98,8 +98,8 @@ command *skip_passive(command *c) {
 
 void not_implemented(command *cmd) {
     int type = cmd->type;
-    const char *name = (type >= 0 && type < 217) ? explanation[type] : "???";
-    const char *after = (type + 1 >= 0 && type + 1 < 217) ? explanation[type + 1] : "???";
+    const char *name = (type >= 0 && type <= cLAST_COMMAND) ? explanation[type] : "???";
+    const char *after = (type + 1 >= 0 && type + 1 <= cLAST_COMMAND) ? explanation[type + 1] : "???";
     qerrorf(ERROR, "Command %s (%d, right before '%s') not implemented", name, type, after);
 }
 
@@ -194,6 +194,113 @@ static inline void set_top(stackentry *e, double d) {
     e->lend_array = nullptr;
 }
 
+/* The loop's own way into a subroutine (fENTER_SUB, fuse.h): with one
+ * argument of each parameter's kind above the marker, the new scope gets
+ * numparams and the parameters, as the commands would make them, and the
+ * arguments and the marker leave the stack.  false, having changed
+ * nothing, for any other stack (the commands then do it one by one). */
+__attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *frame) {
+    const int count = frame->symbols - 1;
+    stackentry *e = stackhead->prev;
+    for (int i = 0; i < count; i++) {
+        if (e == stackroot || e->type != frame->kinds[i]) return false;
+        e = e->prev;
+    }
+    if (e == stackroot || e->type != SE_FREE) return false;
+    for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
+    /* A scope kept from an earlier activation holds the same symbols in
+     * the same order; else they are made as the commands would. */
+    symlist *scope = frame->spare;
+    symbol *s;
+    if (scope) {
+        frame->spare = scope->next;
+        scope->next = nullptr;
+        scope->prev = symhead;
+        symhead->next = scope;
+        symhead = scope;
+        s = scope->first;
+    } else {
+        pushsymlist();
+        symhead->owner = frame;
+        s = create_local(frame->names[0], SYM_NUMBER);
+    }
+    s->value = count;
+    command **refs = frame->users;
+    for (; *refs; refs++) (*refs)->symbol = &s->value;
+    for (int i = 0; i < count; i++) {
+        const bool number = frame->kinds[i] == SE_NUMBER;
+        s = scope ? s->next : create_local(frame->names[i + 1], number ? SYM_NUMBER : SYM_STRING);
+        void *slot = number ? (void *)&s->value : (void *)&s->pointer;
+        for (refs++; *refs; refs++) (*refs)->symbol = slot;
+        stackentry *arg = stackhead->prev;
+        stackhead = arg;
+        if (number) {
+            s->value = arg->value;
+        } else {
+            char *text = (char *)arg->pointer;
+            arg->pointer = nullptr;
+            s->pointer = text ? text : my_strdup("");
+        }
+    }
+    stackhead = stackhead->prev;
+    return true;
+}
+
+/* The loop's own way out of a subroutine (fLEAVE_SUB, fuse.h), run at its
+ * first CLEARREFS: with a value of the declared kind on top of the return
+ * entry, the scope goes and the value takes the return entry's place.
+ * Answers the call to go on after, or none, having changed nothing, for
+ * any other stack. */
+__attribute__((always_inline)) static inline command *leave_subroutine(command *cmd) {
+    command *retval = cmd->with;
+    stackentry *top = stackhead->prev;
+    if (retval->args != retval->tag || top == stackroot) return nullptr;
+    stackentry *ret = top->prev;
+    if (ret == stackroot || ret->type != SE_RETCALL) return nullptr;
+    sub_frame *frame = (sub_frame *)cmd->pointer;
+    if (frame) {
+        for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
+        /* Back in an activation of the same subroutine, its commands find
+         * its own numparams and parameters again, which is what their next
+         * lookup would give; anywhere else they forget. */
+        symlist *caller = symhead->prev;
+        command **refs = frame->users;
+        symbol *s = caller && caller->owner == frame ? caller->first : nullptr;
+        for (int i = 0; i < frame->symbols; i++) {
+            void *slot = nullptr;
+            if (s) {
+                slot = s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
+                s = s->next;
+            }
+            for (; *refs; refs++) (*refs)->symbol = slot;
+            refs++;
+        }
+    } else {
+        clear_refs(cmd);
+    }
+    symlist *scope = symhead;
+    if (frame && scope->owner == frame && scope->count == frame->symbols && !scope->index) {
+        /* Only what the way in made: kept whole for the next activation. */
+        if (frame->strings)
+            for (symbol *s = scope->first; s; s = s->next)
+                if (s->type == SYM_STRING) {
+                    my_free(s->pointer);
+                    s->pointer = nullptr;
+                }
+        symhead = scope->prev;
+        symhead->next = nullptr;
+        scope->next = frame->spare;
+        frame->spare = scope;
+    } else {
+        popsymlist();
+    }
+    relink_top_two();
+    stackhead = ret;
+    command *call = (command *)ret->pointer;
+    ret->pointer = nullptr;
+    return call;
+}
+
 void run_it(void *app) {
     current = cmdroot;
     if (print_docu) {
@@ -206,12 +313,12 @@ void run_it(void *app) {
          * type.  Above the types come the fused steps (fuse.h).  With
          * debugging on, every op goes through the trace, which shows each
          * command and runs it by its type. */
-        static void *plain[217];
+        static void *plain[cLAST_COMMAND + 1];
         static void *fused[fLAST];
         static void *traced[fLAST];
         if (!plain[0]) {
-            for (int t = 0; t < 217; t++) {
-                unsigned kind = t < 216 ? run_kind[t] : (unsigned)RUN_NEVER;
+            for (int t = 0; t <= cLAST_COMMAND; t++) {
+                unsigned kind = run_kind[t];
                 plain[t] = t == 0 || kind == RUN_NEVER ? &&never
                            : kind == RUN_PASSIVE       ? &&passive
                            : kind == RUN_LOOP          ? &&loop
@@ -236,7 +343,7 @@ void run_it(void *app) {
             plain[cRETVAL] = &&retval;
             plain[cDOARRAY] = &&doarray;
             for (int op = 0; op < fLAST; op++) {
-                fused[op] = op < 217 ? plain[op] : &&never;
+                fused[op] = op <= cLAST_COMMAND ? plain[op] : &&never;
                 traced[op] = &&trace;
             }
 #define FUSED_ARITH_TABLE(k)                                                 \
@@ -298,7 +405,7 @@ void run_it(void *app) {
             cmd = cmd->jump->next;
             DISPATCH();
         }
-        goto *plain[(unsigned)cmd->type < 217 ? cmd->type : 216];
+        goto *plain[(unsigned)cmd->type <= cLAST_COMMAND ? cmd->type : cLAST_COMMAND];
 
     pushdbl: {
         stackentry *e = push();
@@ -680,106 +787,14 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    enter_sub: {
-        /* One argument of each parameter's kind above the marker: the new
-         * scope gets numparams and the parameters, as the commands would
-         * make them, and the arguments and the marker leave the stack. */
-        sub_frame *frame = (sub_frame *)cmd->pointer;
-        const int count = frame->symbols - 1;
-        stackentry *e = stackhead->prev;
-        for (int i = 0; i < count; i++) {
-            if (e == stackroot || e->type != frame->kinds[i]) PLAIN();
-            e = e->prev;
-        }
-        if (e == stackroot || e->type != SE_FREE) PLAIN();
-        for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
-        /* A scope kept from an earlier activation holds the same symbols
-         * in the same order; else they are made as the commands would. */
-        symlist *scope = frame->spare;
-        symbol *s;
-        if (scope) {
-            frame->spare = scope->next;
-            scope->next = nullptr;
-            scope->prev = symhead;
-            symhead->next = scope;
-            symhead = scope;
-            s = scope->first;
-        } else {
-            pushsymlist();
-            symhead->owner = frame;
-            s = create_local(frame->names[0], SYM_NUMBER);
-        }
-        s->value = count;
-        command **refs = frame->users;
-        for (; *refs; refs++) (*refs)->symbol = &s->value;
-        for (int i = 0; i < count; i++) {
-            const bool number = frame->kinds[i] == SE_NUMBER;
-            s = scope ? s->next : create_local(frame->names[i + 1], number ? SYM_NUMBER : SYM_STRING);
-            void *slot = number ? (void *)&s->value : (void *)&s->pointer;
-            for (refs++; *refs; refs++) (*refs)->symbol = slot;
-            stackentry *arg = stackhead->prev;
-            stackhead = arg;
-            if (number) {
-                s->value = arg->value;
-            } else {
-                char *text = (char *)arg->pointer;
-                arg->pointer = nullptr;
-                s->pointer = text ? text : my_strdup("");
-            }
-        }
-        stackhead = stackhead->prev;
+    enter_sub:
+        if (!enter_subroutine((sub_frame *)cmd->pointer)) PLAIN();
         cmd = cmd->after;
         DISPATCH();
-    }
     leave_sub: {
-        /* A value of the declared kind on top of the return entry: the
-         * scope goes, and the run goes on after the call. */
-        command *retval = cmd->with;
-        stackentry *top = stackhead->prev;
-        if (retval->args != retval->tag || top == stackroot) PLAIN();
-        stackentry *ret = top->prev;
-        if (ret == stackroot || ret->type != SE_RETCALL) PLAIN();
-        sub_frame *frame = (sub_frame *)cmd->pointer;
-        if (frame) {
-            for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
-            /* Back in an activation of the same subroutine, its commands
-             * find its own numparams and parameters again, which is what
-             * their next lookup would give; anywhere else they forget. */
-            symlist *caller = symhead->prev;
-            command **refs = frame->users;
-            symbol *s = caller && caller->owner == frame ? caller->first : nullptr;
-            for (int i = 0; i < frame->symbols; i++) {
-                void *slot = nullptr;
-                if (s) {
-                    slot = s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
-                    s = s->next;
-                }
-                for (; *refs; refs++) (*refs)->symbol = slot;
-                refs++;
-            }
-        } else {
-            clear_refs(cmd);
-        }
-        symlist *scope = symhead;
-        if (frame && scope->owner == frame && scope->count == frame->symbols && !scope->index) {
-            /* Only what the way in made: kept whole for the next activation. */
-            if (frame->strings)
-                for (symbol *s = scope->first; s; s = s->next)
-                    if (s->type == SYM_STRING) {
-                        my_free(s->pointer);
-                        s->pointer = nullptr;
-                    }
-            symhead = scope->prev;
-            symhead->next = nullptr;
-            scope->next = frame->spare;
-            frame->spare = scope;
-        } else {
-            popsymlist();
-        }
-        relink_top_two();
-        stackhead = ret;
-        cmd = ((command *)ret->pointer)->next;
-        ret->pointer = nullptr;
+        command *caller = leave_subroutine(cmd);
+        if (!caller) PLAIN();
+        cmd = caller->next;
         DISPATCH();
     }
 

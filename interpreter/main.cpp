@@ -230,7 +230,7 @@ void std_diag(const char *action, int type, const char *name) {
     if (infolevel < DEBUG) return;
     std::string text(action);
     char part[64];
-    if (type < 0 || type > 216) {
+    if (type < 0 || type > cLAST_COMMAND) {
         snprintf(part, sizeof part, " Illegal %d ", type);
         text += part;
     } else if (name) {

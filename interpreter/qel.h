@@ -31,13 +31,21 @@ enum {
 /* Program states. */
 enum { STATE_STARTING = 0, STATE_INITIALISED, STATE_COMPILING, STATE_RUNNING, STATE_FINISHED };
 
-/* Command types: cXXX = number (see commands.def). */
+/* Command types: cXXX = number (see commands.def).  cLAST_COMMAND, one
+ * past the last row, is the number of types: the rows are numbered from 0
+ * without a gap. */
 enum command_type {
 #define CMD(num, name, debug, exec) c##name = num,
 #include "commands.def"
 #undef CMD
-    cLAST_COMMAND = 216
+    cLAST_COMMAND
 };
+#define CMD(num, name, debug, exec) +1
+static_assert(0
+#include "commands.def"
+                  == cLAST_COMMAND,
+              "commands.def numbers its rows from 0 without a gap");
+#undef CMD
 
 /* Value-stack entry types; 10 to 12 are only expectations for pop. */
 enum stack_type {
@@ -232,7 +240,8 @@ extern int endreason;               /* 0 running, 1 error, 2 EXIT, 3 END */
 extern int exitcode;
 extern command *docuhead;
 extern int docucount;
-extern const char *explanation[217];
+/* The debug name of every type, and "???" for cLAST_COMMAND. */
+extern const char *explanation[cLAST_COMMAND + 1];
 
 typedef void (*executor_fn)(command *cmd, void *app);
 
