@@ -177,7 +177,9 @@ static inline command *past_skiponce(command *skip) {
     return following;
 }
 
-static inline bool is_number(const stackentry *e) { return e != stackroot && e->type == SE_NUMBER; }
+/* The root entry is never a number (its type stays SE_ROOT), so its type
+ * alone tells. */
+static inline bool is_number(const stackentry *e) { return e->type == SE_NUMBER; }
 
 /* A number pushed in place of what the commands of a fused step would
  * have pushed and popped on the way. */
@@ -494,7 +496,10 @@ void run_it(void *app) {
         /* value += step; both stay on the stack. */
         stackentry *value = stackhead->prev;
         if (value == stackroot || value->prev == stackroot) goto executor;
-        if (!for_increment(cmd, &value->value, value->prev->value)) value->prev->value = NAN;
+        stackentry *step = value->prev;
+        double before = value->value;
+        value->value += step->value;
+        if (for_step_ends(cmd, before, value->value, step->value)) step->value = NAN;
         cmd = cmd->next;
         DISPATCH();
     }
@@ -753,8 +758,10 @@ void run_it(void *app) {
         if (!is_number(end)) PLAIN();
         stackentry *start = end->prev;
         if (!is_number(start)) PLAIN();
-        bool inside = for_increment(cmd->next, v, step->value) &&
-                      for_in_range(*v, start->value, end->value, step->value);
+        double before = *v, st = step->value, e = end->value, s0 = start->value;
+        double value = before + st;
+        *v = value;
+        bool inside = !for_step_ends(cmd->next, before, value, st) && for_in_range(value, s0, e, st);
         stackhead = start;
         cmd = inside ? cmd->after->next : cmd->after;
         DISPATCH();

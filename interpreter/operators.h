@@ -15,15 +15,9 @@
  * false, leaving *result alone, for a division by zero (a divisor below
  * DBL_MIN in size), which x_dblbin reports. */
 __attribute__((always_inline)) inline bool arith(int type, double a, double b, double *result) {
-    switch (type) {
-    case cDBLADD: *result = a + b; return true;
-    case cDBLMIN: *result = a - b; return true;
-    case cDBLMUL: *result = a * b; return true;
-    default:
-        if (std::fabs(b) < DBL_MIN) return false;
-        *result = a / b;
-        return true;
-    }
+    if (type == cDBLDIV && std::fabs(b) < DBL_MIN) return false;
+    *result = type == cDBLADD ? a + b : type == cDBLMIN ? a - b : type == cDBLMUL ? a * b : a / b;
+    return true;
 }
 
 /* a < b, a > b, a <= b, a >= b, a == b or a != b for LT, GT, LE, GE, EQ
@@ -52,17 +46,14 @@ __attribute__((always_inline)) inline bool for_step_lost(double before, double a
     return after == before && step != 0;
 }
 
-/* Adds the step to a FOR loop's value; false when the step was lost, which
- * ends the loop, as it would never leave its range.  `inc` is the loop's
- * FORINCREMENT: STARTFOR sets its tag when the first step, the one that
- * turns start - step into the first value, is lost as well, so that the
- * first pass still runs. */
-__attribute__((always_inline)) inline bool for_increment(command *inc, double *value, double step) {
-    double before = *value;
-    *value = before + step;
-    if (__builtin_expect(for_step_lost(before, *value, step), 0)) {
-        if (!inc->tag) return false;
-        inc->tag = 0;
-    }
-    return true;
+/* Whether a FOR loop ends because its step, going from `before` to
+ * `after`, was lost: it would never leave its range.  `inc` is the loop's
+ * FORINCREMENT: STARTFOR sets its tag when the very first step, the one
+ * that turns start - step into the first value, is lost as well, so that
+ * the first pass still runs. */
+__attribute__((always_inline)) inline bool for_step_ends(command *inc, double before, double after, double step) {
+    if (__builtin_expect(after != before, 1) || !for_step_lost(before, after, step)) return false;
+    if (!inc->tag) return true;
+    inc->tag = 0;
+    return false;
 }

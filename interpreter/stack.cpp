@@ -10,7 +10,7 @@ stackentry *stackroot = nullptr, *stackhead = nullptr;
 
 void init_stack(void) {
     stackroot = new stackentry;
-    stackroot->type = SE_ROOT;
+    stackroot->type = SE_ROOT;  /* for good: the loop's checks rely on it */
     stackhead = new stackentry;
     stackhead->prev = stackroot;
     stackroot->next = stackhead;

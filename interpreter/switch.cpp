@@ -203,7 +203,9 @@ void x_forincrement(command *cmd, void *) {
     stackentry *value = top_entry();
     if (!value) qerror(FATAL, "Popped too much.");
     stackentry *step = entry_below(value, 1);
-    if (!for_increment(cmd, &value->value, step->value)) step->value = NAN;
+    double before = value->value;
+    value->value += step->value;
+    if (for_step_ends(cmd, before, value->value, step->value)) step->value = NAN;
 }
 
 /* forcheck: pop the value, the step and the end; the start on top becomes
