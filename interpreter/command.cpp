@@ -496,10 +496,7 @@ void run_it(void *app) {
         /* value += step; both stay on the stack. */
         stackentry *value = stackhead->prev;
         if (value == stackroot || value->prev == stackroot) goto executor;
-        stackentry *step = value->prev;
-        double before = value->value;
-        value->value += step->value;
-        if (for_step_ends(cmd, before, value->value, step->value)) step->value = NAN;
+        for_increment(cmd, value, value->prev);
         cmd = cmd->next;
         DISPATCH();
     }

@@ -57,3 +57,12 @@ __attribute__((always_inline)) inline bool for_step_ends(command *inc, double be
     inc->tag = 0;
     return false;
 }
+
+/* FORINCREMENT on the stack: the value entry goes up by the step entry
+ * below it.  A lost step becomes NaN there, which the FORCHECK that
+ * follows finds out of range. */
+__attribute__((always_inline)) inline void for_increment(command *inc, stackentry *value, stackentry *step) {
+    double before = value->value;
+    value->value = before + step->value;
+    if (for_step_ends(inc, before, value->value, step->value)) step->value = NAN;
+}

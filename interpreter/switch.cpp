@@ -197,15 +197,12 @@ void x_startfor(command *cmd, void *) {
     push_number(first);
 }
 
-/* forincrement: add the step (below the top) to the loop value (on top).
- * A lost step becomes NaN, which ends the loop at FORCHECK. */
+/* forincrement: add the step (below the top) to the loop value (on top). */
 void x_forincrement(command *cmd, void *) {
     stackentry *value = top_entry();
     if (!value) qerror(FATAL, "Popped too much.");
     stackentry *step = entry_below(value, 1);
-    double before = value->value;
-    value->value += step->value;
-    if (for_step_ends(cmd, before, value->value, step->value)) step->value = NAN;
+    for_increment(cmd, value, step);
 }
 
 /* forcheck: pop the value, the step and the end; the start on top becomes
