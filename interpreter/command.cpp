@@ -250,15 +250,16 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
 
 /* The loop's own way out of a subroutine (fLEAVE_SUB, fuse.h), run at its
  * first CLEARREFS: with a value of the declared kind on top of the return
- * entry, the scope goes and the value takes the return entry's place.
- * Answers the call to go on after, or none, having changed nothing, for
- * any other stack. */
-__attribute__((always_inline)) static inline command *leave_subroutine(command *cmd) {
+ * entry, the scope goes, the value takes the return entry's place and
+ * *at becomes the command after the call.  false, having changed nothing,
+ * for any other stack. */
+__attribute__((always_inline)) static inline bool leave_subroutine(command **at) {
+    command *cmd = *at;
     command *retval = cmd->with;
     stackentry *top = stackhead->prev;
-    if (retval->args != retval->tag || top == stackroot) return nullptr;
+    if (retval->args != retval->tag || top == stackroot) return false;
     stackentry *ret = top->prev;
-    if (ret == stackroot || ret->type != SE_RETCALL) return nullptr;
+    if (ret == stackroot || ret->type != SE_RETCALL) return false;
     sub_frame *frame = (sub_frame *)cmd->pointer;
     if (frame) {
         for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
@@ -298,9 +299,9 @@ __attribute__((always_inline)) static inline command *leave_subroutine(command *
     }
     relink_top_two();
     stackhead = ret;
-    command *call = (command *)ret->pointer;
+    *at = ((command *)ret->pointer)->next;
     ret->pointer = nullptr;
-    return call;
+    return true;
 }
 
 void run_it(void *app) {
@@ -795,12 +796,9 @@ void run_it(void *app) {
         if (!enter_subroutine((sub_frame *)cmd->pointer)) PLAIN();
         cmd = cmd->after;
         DISPATCH();
-    leave_sub: {
-        command *caller = leave_subroutine(cmd);
-        if (!caller) PLAIN();
-        cmd = caller->next;
+    leave_sub:
+        if (!leave_subroutine(&cmd)) PLAIN();
         DISPATCH();
-    }
 
     executor:
         /* The handlers above leave only types that have an executor here. */
