@@ -578,7 +578,7 @@ void run_it(void *app) {
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         double r;                                                            \
-        if (!is_number(top) || !arith(cDBL##k, top->value, *o, &r)) PLAIN();  \
+        if (!is_number(top) || !arith(cDBL##k, top->value, *o, &r)) PLAIN(); \
         set_top(top, r);                                                     \
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
@@ -587,7 +587,7 @@ void run_it(void *app) {
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         double r;                                                            \
-        if (!arith(cDBL##k, *a, *b, &r)) PLAIN();                             \
+        if (!arith(cDBL##k, *a, *b, &r)) PLAIN();                            \
         push_result(r);                                                      \
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
@@ -620,7 +620,7 @@ void run_it(void *app) {
         OPERAND(cmd->with, b);                                               \
         double *target = (double *)cmd->after->prev->symbol;                 \
         double r;                                                            \
-        if (!target || !arith(cDBL##k, *a, *b, &r)) PLAIN();                  \
+        if (!target || !arith(cDBL##k, *a, *b, &r)) PLAIN();                 \
         *target = r;                                                         \
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
@@ -651,7 +651,7 @@ void run_it(void *app) {
     pair_decide_##k: {                                                       \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
-        cmd = compare(c##k, *a, *b) ? cmd->after->next : cmd->after;       \
+        cmd = compare(c##k, *a, *b) ? cmd->after->next : cmd->after;         \
         DISPATCH();                                                          \
     }
         FUSED_REL(FUSED_REL_HANDLERS)
