@@ -531,7 +531,7 @@ inline bool quick_numeric_element(command *cmd) {
 
 /* ------------------------------------------------------------------ */
 /* Built-in functions (function.cpp), peek and poke (peekpoke.cpp),    */
-/* DATA (data.cpp), operators (operators.cpp)                         */
+/* DATA (data.cpp), operators (operators.cpp)                          */
 
 command *create_function(int code);
 /* How many arguments the built-in function of a FUNCTION command takes;
@@ -591,7 +591,7 @@ FILE *stream_handle(int stream);
 void stop_inkey_reader(void);
 
 /* ------------------------------------------------------------------ */
-/* Binding and the PostScript printer (bind.cpp, postscript.cpp)      */
+/* Binding and the PostScript printer (bind.cpp, postscript.cpp)       */
 
 /* Spawn attributes for a program the interpreter starts (lpr, the shell of
  * SYSTEM): no signal blocked and the interrupt signals, SIGPIPE and SIGCHLD
