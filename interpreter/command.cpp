@@ -203,12 +203,14 @@ static inline void set_top(stackentry *e, double d) {
  * nothing, for any other stack (the commands then do it one by one). */
 __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *frame) {
     const int count = frame->symbols - 1;
+    /* The root entry's type is none of the kinds, nor SE_FREE, so the
+     * search ends there at the latest. */
     stackentry *e = stackhead->prev;
     for (int i = 0; i < count; i++) {
-        if (e == stackroot || e->type != frame->kinds[i]) return false;
+        if (e->type != frame->kinds[i]) return false;
         e = e->prev;
     }
-    if (e == stackroot || e->type != SE_FREE) return false;
+    if (e->type != SE_FREE) return false;
     for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
     /* A scope kept from an earlier activation holds the same symbols in
      * the same order; else they are made as the commands would. */
@@ -250,16 +252,16 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
 
 /* The loop's own way out of a subroutine (fLEAVE_SUB, fuse.h), run at its
  * first CLEARREFS: with a value of the declared kind on top of the return
- * entry, the scope goes, the value takes the return entry's place and
- * *at becomes the command after the call.  false, having changed nothing,
- * for any other stack. */
-__attribute__((always_inline)) static inline bool leave_subroutine(command **at) {
-    command *cmd = *at;
+ * entry, the scope goes and the value takes the return entry's place.
+ * Answers the call, after which the run goes on, or none, having changed
+ * nothing, for any other stack (the commands then do it one by one). */
+__attribute__((always_inline)) static inline command *leave_subroutine(command *cmd) {
     command *retval = cmd->with;
     stackentry *top = stackhead->prev;
-    if (retval->args != retval->tag || top == stackroot) return false;
+    if (retval->args != retval->tag || top == stackroot) return nullptr;
+    /* The root entry's type is never SE_RETCALL. */
     stackentry *ret = top->prev;
-    if (ret == stackroot || ret->type != SE_RETCALL) return false;
+    if (ret->type != SE_RETCALL) return nullptr;
     sub_frame *frame = (sub_frame *)cmd->pointer;
     if (frame) {
         for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
@@ -299,9 +301,9 @@ __attribute__((always_inline)) static inline bool leave_subroutine(command **at)
     }
     relink_top_two();
     stackhead = ret;
-    *at = ((command *)ret->pointer)->next;
+    command *call = (command *)ret->pointer;
     ret->pointer = nullptr;
-    return true;
+    return call;
 }
 
 void run_it(void *app) {
@@ -796,9 +798,12 @@ void run_it(void *app) {
         if (!enter_subroutine((sub_frame *)cmd->pointer)) PLAIN();
         cmd = cmd->after;
         DISPATCH();
-    leave_sub:
-        if (!leave_subroutine(&cmd)) PLAIN();
+    leave_sub: {
+        command *caller = leave_subroutine(cmd);
+        if (!caller) PLAIN();
+        cmd = caller->next;
         DISPATCH();
+    }
 
     executor:
         /* The handlers above leave only types that have an executor here. */
