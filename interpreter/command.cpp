@@ -8,8 +8,8 @@
  * COMPILE, EXECUTE and the documentation lines. */
 #include "qel.h"
 #include "fuse.h"
+#include "operators.h"
 
-#include <cfloat>
 #include <string>
 #include <unistd.h>
 
@@ -22,7 +22,7 @@ command *docuhead = nullptr;
 int docucount = 0;
 static command *docutail = nullptr;
 
-const char *explanation[217];
+const char *explanation[cLAST_COMMAND + 1];
 
 /* The executors, indexed by type; none for the types the loop only passes
  * over or handles itself. */
@@ -30,7 +30,7 @@ static void x_none_placeholder(command *, void *) {}
 #define x_none x_none_placeholder
 #define x_loop x_none_placeholder
 #define x_never x_none_placeholder
-static executor_fn executors[216] = {
+static executor_fn executors[cLAST_COMMAND] = {
 #define CMD(num, name, debug, exec) x_##exec,
 #include "commands.def"
 #undef CMD
@@ -42,14 +42,14 @@ static executor_fn executors[216] = {
 /* How the loop treats each type: call its executor, pass over it, handle
  * it itself, or report it as not implemented. */
 enum : unsigned char { RUN_EXECUTOR = 0, RUN_PASSIVE, RUN_LOOP, RUN_NEVER };
-static unsigned char run_kind[217];
+static unsigned char run_kind[cLAST_COMMAND + 1];
 
 void init_commands(void) {
-    for (int i = 0; i < 217; i++) explanation[i] = "???";
+    for (int i = 0; i <= cLAST_COMMAND; i++) explanation[i] = "???";
 #define CMD(num, name, debug, exec) explanation[num] = debug;
 #include "commands.def"
 #undef CMD
-    run_kind[216] = RUN_NEVER;
+    run_kind[cLAST_COMMAND] = RUN_NEVER;
 #define CMD(num, name, debug, exec)                                          \
     run_kind[num] = !strcmp(#exec, "none")    ? RUN_PASSIVE                  \
                     : !strcmp(#exec, "never") ? RUN_NEVER                    \
@@ -98,8 +98,8 @@ command *skip_passive(command *c) {
 
 void not_implemented(command *cmd) {
     int type = cmd->type;
-    const char *name = (type >= 0 && type < 217) ? explanation[type] : "???";
-    const char *after = (type + 1 >= 0 && type + 1 < 217) ? explanation[type + 1] : "???";
+    const char *name = (type >= 0 && type <= cLAST_COMMAND) ? explanation[type] : "???";
+    const char *after = (type + 1 >= 0 && type + 1 <= cLAST_COMMAND) ? explanation[type + 1] : "???";
     qerrorf(ERROR, "Command %s (%d, right before '%s') not implemented", name, type, after);
 }
 
@@ -168,26 +168,6 @@ void create_docu_array(void) {
 /* ------------------------------------------------------------------ */
 /* The execution loop.                                                 */
 
-/* The operators of the fused steps, indexed as fuse.h lists them. */
-enum { ix_ADD, ix_MIN, ix_MUL, ix_DIV };
-enum { ix_LT, ix_GT, ix_LE, ix_GE, ix_EQ, ix_NE };
-
-/* false for a division by zero, which DBLDIV reports itself. */
-template <int K> static inline bool arith(double a, double b, double *result) {
-    if (K == ix_ADD) *result = a + b;
-    if (K == ix_MIN) *result = a - b;
-    if (K == ix_MUL) *result = a * b;
-    if (K == ix_DIV) {
-        if (std::fabs(b) < DBL_MIN) return false;
-        *result = a / b;
-    }
-    return true;
-}
-
-template <int K> static inline bool compare(double a, double b) {
-    return K == ix_LT ? a < b : K == ix_GT ? a > b : K == ix_LE ? a <= b : K == ix_GE ? a >= b : K == ix_EQ ? a == b : a != b;
-}
-
 /* What SKIPONCE runs next (the GOTO it does not skip goes on at once to
  * where that jump lands, once it has been made). */
 static inline command *past_skiponce(command *skip) {
@@ -197,7 +177,9 @@ static inline command *past_skiponce(command *skip) {
     return following;
 }
 
-static inline bool is_number(const stackentry *e) { return e != stackroot && e->type == SE_NUMBER; }
+/* The root entry is never a number (its type stays SE_ROOT), so its type
+ * alone tells. */
+static inline bool is_number(const stackentry *e) { return e->type == SE_NUMBER; }
 
 /* A number pushed in place of what the commands of a fused step would
  * have pushed and popped on the way. */
@@ -214,6 +196,116 @@ static inline void set_top(stackentry *e, double d) {
     e->lend_array = nullptr;
 }
 
+/* The loop's own way into a subroutine (fENTER_SUB, fuse.h): with one
+ * argument of each parameter's kind above the marker, the new scope gets
+ * numparams and the parameters, as the commands would make them, and the
+ * arguments and the marker leave the stack.  false, having changed
+ * nothing, for any other stack (the commands then do it one by one). */
+__attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *frame) {
+    const int count = frame->symbols - 1;
+    /* The root entry's type is none of the kinds, nor SE_FREE, so the
+     * search ends there at the latest. */
+    stackentry *e = stackhead->prev;
+    for (int i = 0; i < count; i++) {
+        if (e->type != frame->kinds[i]) return false;
+        e = e->prev;
+    }
+    if (e->type != SE_FREE) return false;
+    for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
+    /* A scope kept from an earlier activation holds the same symbols in
+     * the same order; else they are made as the commands would. */
+    symlist *scope = frame->spare;
+    symbol *s;
+    if (scope) {
+        frame->spare = scope->next;
+        scope->next = nullptr;
+        scope->prev = symhead;
+        symhead->next = scope;
+        symhead = scope;
+        s = scope->first;
+    } else {
+        pushsymlist();
+        symhead->owner = frame;
+        s = create_local(frame->names[0], SYM_NUMBER);
+    }
+    s->value = count;
+    command **refs = frame->users;
+    for (; *refs; refs++) (*refs)->symbol = &s->value;
+    for (int i = 0; i < count; i++) {
+        const bool number = frame->kinds[i] == SE_NUMBER;
+        s = scope ? s->next : create_local(frame->names[i + 1], number ? SYM_NUMBER : SYM_STRING);
+        void *slot = number ? (void *)&s->value : (void *)&s->pointer;
+        for (refs++; *refs; refs++) (*refs)->symbol = slot;
+        stackentry *arg = stackhead->prev;
+        stackhead = arg;
+        if (number) {
+            s->value = arg->value;
+        } else {
+            char *text = (char *)arg->pointer;
+            arg->pointer = nullptr;
+            s->pointer = text ? text : my_strdup("");
+        }
+    }
+    stackhead = stackhead->prev;
+    return true;
+}
+
+/* The loop's own way out of a subroutine (fLEAVE_SUB, fuse.h), run at its
+ * first CLEARREFS: with a value of the declared kind on top of the return
+ * entry, the scope goes and the value takes the return entry's place.
+ * Answers the call, after which the run goes on, or none, having changed
+ * nothing, for any other stack (the commands then do it one by one). */
+__attribute__((always_inline)) static inline command *leave_subroutine(command *cmd) {
+    command *retval = cmd->with;
+    stackentry *top = stackhead->prev;
+    if (retval->args != retval->tag || top == stackroot) return nullptr;
+    /* The root entry's type is never SE_RETCALL. */
+    stackentry *ret = top->prev;
+    if (ret->type != SE_RETCALL) return nullptr;
+    sub_frame *frame = (sub_frame *)cmd->pointer;
+    if (frame) {
+        for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
+        /* Back in an activation of the same subroutine, its commands find
+         * its own numparams and parameters again, which is what their next
+         * lookup would give; anywhere else they forget. */
+        symlist *caller = symhead->prev;
+        command **refs = frame->users;
+        symbol *s = caller && caller->owner == frame ? caller->first : nullptr;
+        for (int i = 0; i < frame->symbols; i++) {
+            void *slot = nullptr;
+            if (s) {
+                slot = s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
+                s = s->next;
+            }
+            for (; *refs; refs++) (*refs)->symbol = slot;
+            refs++;
+        }
+    } else {
+        clear_refs(cmd);
+    }
+    symlist *scope = symhead;
+    if (frame && scope->owner == frame && scope->count == frame->symbols && !scope->index) {
+        /* Only what the way in made: kept whole for the next activation. */
+        if (frame->strings)
+            for (symbol *s = scope->first; s; s = s->next)
+                if (s->type == SYM_STRING) {
+                    my_free(s->pointer);
+                    s->pointer = nullptr;
+                }
+        symhead = scope->prev;
+        symhead->next = nullptr;
+        scope->next = frame->spare;
+        frame->spare = scope;
+    } else {
+        popsymlist();
+    }
+    relink_top_two();
+    stackhead = ret;
+    command *call = (command *)ret->pointer;
+    ret->pointer = nullptr;
+    return call;
+}
+
 void run_it(void *app) {
     current = cmdroot;
     if (print_docu) {
@@ -226,12 +318,12 @@ void run_it(void *app) {
          * type.  Above the types come the fused steps (fuse.h).  With
          * debugging on, every op goes through the trace, which shows each
          * command and runs it by its type. */
-        static void *plain[217];
+        static void *plain[cLAST_COMMAND + 1];
         static void *fused[fLAST];
         static void *traced[fLAST];
         if (!plain[0]) {
-            for (int t = 0; t < 217; t++) {
-                unsigned kind = t < 216 ? run_kind[t] : (unsigned)RUN_NEVER;
+            for (int t = 0; t <= cLAST_COMMAND; t++) {
+                unsigned kind = run_kind[t];
                 plain[t] = t == 0 || kind == RUN_NEVER ? &&never
                            : kind == RUN_PASSIVE       ? &&passive
                            : kind == RUN_LOOP          ? &&loop
@@ -256,7 +348,7 @@ void run_it(void *app) {
             plain[cRETVAL] = &&retval;
             plain[cDOARRAY] = &&doarray;
             for (int op = 0; op < fLAST; op++) {
-                fused[op] = op < 217 ? plain[op] : &&never;
+                fused[op] = op <= cLAST_COMMAND ? plain[op] : &&never;
                 traced[op] = &&trace;
             }
 #define FUSED_ARITH_TABLE(k)                                                 \
@@ -318,7 +410,7 @@ void run_it(void *app) {
             cmd = cmd->jump->next;
             DISPATCH();
         }
-        goto *plain[(unsigned)cmd->type < 217 ? cmd->type : 216];
+        goto *plain[(unsigned)cmd->type <= cLAST_COMMAND ? cmd->type : cLAST_COMMAND];
 
     pushdbl: {
         stackentry *e = push();
@@ -366,15 +458,7 @@ void run_it(void *app) {
         stackentry *left = right->prev;
         if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
             goto executor;
-        double a = left->value, b = right->value;
-        int type = cmd->type;
-        bool result = type == cLT   ? a < b
-                      : type == cGT ? a > b
-                      : type == cLE ? a <= b
-                      : type == cGE ? a >= b
-                      : type == cEQ ? a == b
-                                    : a != b;
-        set_top(left, result ? 1 : 0);
+        set_top(left, compare(cmd->type, left->value, right->value) ? 1 : 0);
         stackhead = right;
         cmd = cmd->next;
         DISPATCH();
@@ -389,10 +473,9 @@ void run_it(void *app) {
         stackentry *left = right->prev;
         if (right == stackroot || left == stackroot || right->type != SE_NUMBER || left->type != SE_NUMBER)
             goto executor;
-        double a = left->value, b = right->value;
-        int type = cmd->type;
-        if (type == cDBLDIV && std::fabs(b) < DBL_MIN) goto executor;
-        set_top(left, type == cDBLADD ? a + b : type == cDBLMIN ? a - b : type == cDBLMUL ? a * b : a / b);
+        double r;
+        if (!arith(cmd->type, left->value, right->value, &r)) goto executor;
+        set_top(left, r);
         stackhead = right;
         cmd = cmd->next;
         DISPATCH();
@@ -416,7 +499,7 @@ void run_it(void *app) {
         /* value += step; both stay on the stack. */
         stackentry *value = stackhead->prev;
         if (value == stackroot || value->prev == stackroot) goto executor;
-        value->value += value->prev->value;
+        for_increment(cmd, value, value->prev);
         cmd = cmd->next;
         DISPATCH();
     }
@@ -430,10 +513,8 @@ void run_it(void *app) {
         if (end == stackroot || end->type != SE_NUMBER) goto executor;
         stackentry *start = end->prev;
         if (start == stackroot) goto executor;
-        double v = value->value, st = step->value, e = end->value, s0 = start->value;
-        bool inside = (v <= e && v >= s0 && st >= 0) || (v <= s0 && v >= e && st <= 0);
         start->type = SE_NUMBER;
-        start->value = inside ? 1 : 0;
+        start->value = for_in_range(value->value, start->value, end->value, step->value) ? 1 : 0;
         stackhead = end;
         cmd = cmd->next;
         DISPATCH();
@@ -499,7 +580,7 @@ void run_it(void *app) {
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         double r;                                                            \
-        if (!is_number(top) || !arith<ix_##k>(top->value, *o, &r)) PLAIN();  \
+        if (!is_number(top) || !arith(cDBL##k, top->value, *o, &r)) PLAIN(); \
         set_top(top, r);                                                     \
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
@@ -508,7 +589,7 @@ void run_it(void *app) {
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         double r;                                                            \
-        if (!arith<ix_##k>(*a, *b, &r)) PLAIN();                             \
+        if (!arith(cDBL##k, *a, *b, &r)) PLAIN();                            \
         push_result(r);                                                      \
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
@@ -519,7 +600,7 @@ void run_it(void *app) {
         if (!target || !is_number(right)) PLAIN();                           \
         stackentry *left = right->prev;                                      \
         double r;                                                            \
-        if (!is_number(left) || !arith<ix_##k>(left->value, right->value, &r)) PLAIN(); \
+        if (!is_number(left) || !arith(cDBL##k, left->value, right->value, &r)) PLAIN(); \
         *target = r;                                                         \
         stackhead = left;                                                    \
         cmd = cmd->after;                                                    \
@@ -530,7 +611,7 @@ void run_it(void *app) {
         double *target = (double *)cmd->after->prev->symbol;                 \
         stackentry *top = stackhead->prev;                                   \
         double r;                                                            \
-        if (!target || !is_number(top) || !arith<ix_##k>(top->value, *o, &r)) PLAIN(); \
+        if (!target || !is_number(top) || !arith(cDBL##k, top->value, *o, &r)) PLAIN(); \
         *target = r;                                                         \
         stackhead = top;                                                     \
         cmd = cmd->after;                                                    \
@@ -541,7 +622,7 @@ void run_it(void *app) {
         OPERAND(cmd->with, b);                                               \
         double *target = (double *)cmd->after->prev->symbol;                 \
         double r;                                                            \
-        if (!target || !arith<ix_##k>(*a, *b, &r)) PLAIN();                  \
+        if (!target || !arith(cDBL##k, *a, *b, &r)) PLAIN();                 \
         *target = r;                                                         \
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
@@ -558,7 +639,7 @@ void run_it(void *app) {
         stackentry *left = right->prev;                                      \
         if (!is_number(left)) PLAIN();                                       \
         stackhead = left;                                                    \
-        cmd = compare<ix_##k>(left->value, right->value) ? cmd->after->next : cmd->after; \
+        cmd = compare(c##k, left->value, right->value) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }                                                                        \
     top_decide_##k: {                                                        \
@@ -566,13 +647,13 @@ void run_it(void *app) {
         stackentry *top = stackhead->prev;                                   \
         if (!is_number(top)) PLAIN();                                        \
         stackhead = top;                                                     \
-        cmd = compare<ix_##k>(top->value, *o) ? cmd->after->next : cmd->after; \
+        cmd = compare(c##k, top->value, *o) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }                                                                        \
     pair_decide_##k: {                                                       \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
-        cmd = compare<ix_##k>(*a, *b) ? cmd->after->next : cmd->after;       \
+        cmd = compare(c##k, *a, *b) ? cmd->after->next : cmd->after;         \
         DISPATCH();                                                          \
     }
         FUSED_REL(FUSED_REL_HANDLERS)
@@ -677,9 +758,10 @@ void run_it(void *app) {
         if (!is_number(end)) PLAIN();
         stackentry *start = end->prev;
         if (!is_number(start)) PLAIN();
-        double value = *v + step->value, st = step->value, e = end->value, s0 = start->value;
+        double before = *v, st = step->value, e = end->value, s0 = start->value;
+        double value = before + st;
         *v = value;
-        bool inside = (value <= e && value >= s0 && st >= 0) || (value <= s0 && value >= e && st <= 0);
+        bool inside = !for_step_ends(cmd->next, before, value, st) && for_in_range(value, s0, e, st);
         stackhead = start;
         cmd = inside ? cmd->after->next : cmd->after;
         DISPATCH();
@@ -712,106 +794,14 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    enter_sub: {
-        /* One argument of each parameter's kind above the marker: the new
-         * scope gets numparams and the parameters, as the commands would
-         * make them, and the arguments and the marker leave the stack. */
-        sub_frame *frame = (sub_frame *)cmd->pointer;
-        const int count = frame->symbols - 1;
-        stackentry *e = stackhead->prev;
-        for (int i = 0; i < count; i++) {
-            if (e == stackroot || e->type != frame->kinds[i]) PLAIN();
-            e = e->prev;
-        }
-        if (e == stackroot || e->type != SE_FREE) PLAIN();
-        for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
-        /* A scope kept from an earlier activation holds the same symbols
-         * in the same order; else they are made as the commands would. */
-        symlist *scope = frame->spare;
-        symbol *s;
-        if (scope) {
-            frame->spare = scope->next;
-            scope->next = nullptr;
-            scope->prev = symhead;
-            symhead->next = scope;
-            symhead = scope;
-            s = scope->first;
-        } else {
-            pushsymlist();
-            symhead->owner = frame;
-            s = create_local(frame->names[0], SYM_NUMBER);
-        }
-        s->value = count;
-        command **refs = frame->users;
-        for (; *refs; refs++) (*refs)->symbol = &s->value;
-        for (int i = 0; i < count; i++) {
-            const bool number = frame->kinds[i] == SE_NUMBER;
-            s = scope ? s->next : create_local(frame->names[i + 1], number ? SYM_NUMBER : SYM_STRING);
-            void *slot = number ? (void *)&s->value : (void *)&s->pointer;
-            for (refs++; *refs; refs++) (*refs)->symbol = slot;
-            stackentry *arg = stackhead->prev;
-            stackhead = arg;
-            if (number) {
-                s->value = arg->value;
-            } else {
-                char *text = (char *)arg->pointer;
-                arg->pointer = nullptr;
-                s->pointer = text ? text : my_strdup("");
-            }
-        }
-        stackhead = stackhead->prev;
+    enter_sub:
+        if (!enter_subroutine((sub_frame *)cmd->pointer)) PLAIN();
         cmd = cmd->after;
         DISPATCH();
-    }
     leave_sub: {
-        /* A value of the declared kind on top of the return entry: the
-         * scope goes, and the run goes on after the call. */
-        command *retval = cmd->with;
-        stackentry *top = stackhead->prev;
-        if (retval->args != retval->tag || top == stackroot) PLAIN();
-        stackentry *ret = top->prev;
-        if (ret == stackroot || ret->type != SE_RETCALL) PLAIN();
-        sub_frame *frame = (sub_frame *)cmd->pointer;
-        if (frame) {
-            for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
-            /* Back in an activation of the same subroutine, its commands
-             * find its own numparams and parameters again, which is what
-             * their next lookup would give; anywhere else they forget. */
-            symlist *caller = symhead->prev;
-            command **refs = frame->users;
-            symbol *s = caller && caller->owner == frame ? caller->first : nullptr;
-            for (int i = 0; i < frame->symbols; i++) {
-                void *slot = nullptr;
-                if (s) {
-                    slot = s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
-                    s = s->next;
-                }
-                for (; *refs; refs++) (*refs)->symbol = slot;
-                refs++;
-            }
-        } else {
-            clear_refs(cmd);
-        }
-        symlist *scope = symhead;
-        if (frame && scope->owner == frame && scope->count == frame->symbols && !scope->index) {
-            /* Only what the way in made: kept whole for the next activation. */
-            if (frame->strings)
-                for (symbol *s = scope->first; s; s = s->next)
-                    if (s->type == SYM_STRING) {
-                        my_free(s->pointer);
-                        s->pointer = nullptr;
-                    }
-            symhead = scope->prev;
-            symhead->next = nullptr;
-            scope->next = frame->spare;
-            frame->spare = scope;
-        } else {
-            popsymlist();
-        }
-        relink_top_two();
-        stackhead = ret;
-        cmd = ((command *)ret->pointer)->next;
-        ret->pointer = nullptr;
+        command *caller = leave_subroutine(cmd);
+        if (!caller) PLAIN();
+        cmd = caller->next;
         DISPATCH();
     }
 

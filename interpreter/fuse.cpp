@@ -12,28 +12,15 @@ static bool is_operand(const command *c) { return real(c) && (c->type == cPUSHDB
 
 /* 0 to 3 for DBLADD, DBLMIN, DBLMUL, DBLDIV; -1 for anything else. */
 static int arith_index(const command *c) {
-    if (!real(c)) return -1;
-    switch (c->type) {
-    case cDBLADD: return 0;
-    case cDBLMIN: return 1;
-    case cDBLMUL: return 2;
-    case cDBLDIV: return 3;
-    default: return -1;
-    }
+    static_assert(cDBLMIN == cDBLADD + 1 && cDBLMUL == cDBLADD + 2 && cDBLDIV == cDBLADD + 3, "FUSED_ARITH's order");
+    return real(c) && c->type >= cDBLADD && c->type <= cDBLDIV ? c->type - cDBLADD : -1;
 }
 
 /* 0 to 5 for LT, GT, LE, GE, EQ, NE. */
 static int rel_index(const command *c) {
-    if (!real(c)) return -1;
-    switch (c->type) {
-    case cLT: return 0;
-    case cGT: return 1;
-    case cLE: return 2;
-    case cGE: return 3;
-    case cEQ: return 4;
-    case cNE: return 5;
-    default: return -1;
-    }
+    static_assert(cGT == cLT + 1 && cLE == cLT + 2 && cGE == cLT + 3 && cEQ == cLT + 4 && cNE == cLT + 5,
+                  "FUSED_REL's order");
+    return real(c) && c->type >= cLT && c->type <= cNE ? c->type - cLT : -1;
 }
 
 static bool is_type(const command *c, int type) { return real(c) && c->type == type; }
@@ -43,10 +30,10 @@ static bool is_decide(const command *c) { return is_type(c, cDECIDE) && real(c->
 
 /* The ops of one operator, in the order fuse.h lists them. */
 static unsigned short arith_op(int index, int variant) {
-    return (unsigned short)(fFIRST + 1 + index * 5 + variant);
+    return (unsigned short)(fTOP_ADD + index * 5 + variant);
 }
 static unsigned short rel_op(int index, int variant) {
-    return (unsigned short)(fFIRST + 1 + 4 * 5 + index * 3 + variant);
+    return (unsigned short)(fLT_DECIDE + index * 3 + variant);
 }
 
 static void set(command *c, unsigned short op, command *after, command *with = nullptr) {

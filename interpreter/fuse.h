@@ -14,12 +14,14 @@
  * constant from the start and the variable once resolved. */
 #pragma once
 
+#include "qel.h"
+
 /* Arithmetic and comparisons, in the order of their command types. */
 #define FUSED_ARITH(X) X(ADD) X(MIN) X(MUL) X(DIV)
 #define FUSED_REL(X) X(LT) X(GT) X(LE) X(GE) X(EQ) X(NE)
 
 enum fused_op : unsigned short {
-    fFIRST = 217,
+    fFIRST = cLAST_COMMAND + 1,
 /* fTOP_k    operand; k              the top entry k= the operand
  * fPAIR_k   operand; operand; k     pushes the result
  * fSTORE_k  k; POPDBLSYM            the result goes into the variable

@@ -230,7 +230,7 @@ void std_diag(const char *action, int type, const char *name) {
     if (infolevel < DEBUG) return;
     std::string text(action);
     char part[64];
-    if (type < 0 || type > 216) {
+    if (type < 0 || type > cLAST_COMMAND) {
         snprintf(part, sizeof part, " Illegal %d ", type);
         text += part;
     } else if (name) {
@@ -685,7 +685,7 @@ int mmain(int argc, char **argv, void *app) {
     start_signal_thread();
 
     interpreter_path = find_interpreter(argc > 0 ? argv[0] : "qel");
-    is_bound = isbound();
+    is_bound = open_bound_payload();
     parse_arguments(argc, argv);
 
     if (!library_path[0]) snprintf(library_path, 200, "%s", library_default);

@@ -31,13 +31,21 @@ enum {
 /* Program states. */
 enum { STATE_STARTING = 0, STATE_INITIALISED, STATE_COMPILING, STATE_RUNNING, STATE_FINISHED };
 
-/* Command types: cXXX = number (see commands.def). */
+/* Command types: cXXX = number (see commands.def).  cLAST_COMMAND, one
+ * past the last row, is the number of types: the rows are numbered from 0
+ * without a gap. */
 enum command_type {
 #define CMD(num, name, debug, exec) c##name = num,
 #include "commands.def"
 #undef CMD
-    cLAST_COMMAND = 216
+    cLAST_COMMAND
 };
+#define CMD(num, name, debug, exec) +1
+static_assert(0
+#include "commands.def"
+                  == cLAST_COMMAND,
+              "commands.def numbers its rows from 0 without a gap");
+#undef CMD
 
 /* Value-stack entry types; 10 to 12 are only expectations for pop. */
 enum stack_type {
@@ -232,7 +240,8 @@ extern int endreason;               /* 0 running, 1 error, 2 EXIT, 3 END */
 extern int exitcode;
 extern command *docuhead;
 extern int docucount;
-extern const char *explanation[217];
+/* The debug name of every type, and "???" for cLAST_COMMAND. */
+extern const char *explanation[cLAST_COMMAND + 1];
 
 typedef void (*executor_fn)(command *cmd, void *app);
 
@@ -258,7 +267,7 @@ command *skip_passive(command *c);
 #undef CMD
 
 /* ------------------------------------------------------------------ */
-/* stack.cpp: the value stack and arithmetic                           */
+/* stack.cpp: the value stack; operators.cpp: the operators            */
 
 extern stackentry *stackroot, *stackhead;
 
@@ -521,7 +530,8 @@ inline bool quick_numeric_element(command *cmd) {
 }
 
 /* ------------------------------------------------------------------ */
-/* Built-in functions, peek, poke, data, operators (function.cpp)      */
+/* Built-in functions (function.cpp), peek and poke (peekpoke.cpp),    */
+/* DATA (data.cpp), operators (operators.cpp)                          */
 
 command *create_function(int code);
 /* How many arguments the built-in function of a FUNCTION command takes;
@@ -581,14 +591,16 @@ FILE *stream_handle(int stream);
 void stop_inkey_reader(void);
 
 /* ------------------------------------------------------------------ */
-/* Binding and the printer (bind.cpp, printer.cpp)                     */
+/* Binding and the PostScript printer (bind.cpp, postscript.cpp)       */
 
 /* Spawn attributes for a program the interpreter starts (lpr, the shell of
  * SYSTEM): no signal blocked and the interrupt signals, SIGPIPE and SIGCHLD
  * back at their default actions, whatever the interpreter did with them. */
 void child_spawn_attributes(posix_spawnattr_t *attr);
 char *find_interpreter(const char *argv0);
-int isbound(void);
+/* 1 when the running executable carries a bound program, leaving
+ * bound_program open at its text; else 0. */
+int open_bound_payload(void);
 int mybind(const char *target);
 /* In a bound program, for an import met before "import __END_OF_IMPORT":
  * 1 when it is the line that starts that library's text in the payload, 0

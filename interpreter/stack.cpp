@@ -1,4 +1,4 @@
-/* stack.cpp: the value stack and arithmetic.
+/* stack.cpp: the value stack, and the constants pushed on it.
  *
  * The stack is a doubly linked chain of cells that only grows: a cell, once
  * allocated, is reused for later entries and never freed, so a popped entry
@@ -6,13 +6,11 @@
  * cell.  In steady state a push allocates nothing. */
 #include "qel.h"
 
-#include <cfloat>
-
 stackentry *stackroot = nullptr, *stackhead = nullptr;
 
 void init_stack(void) {
     stackroot = new stackentry;
-    stackroot->type = SE_ROOT;
+    stackroot->type = SE_ROOT;  /* for good: the loop's checks rely on it */
     stackhead = new stackentry;
     stackhead->prev = stackroot;
     stackroot->next = stackhead;
@@ -118,7 +116,7 @@ void stack_swap(void) {
 void x_swap(command *, void *) { stack_swap(); }
 
 /* ------------------------------------------------------------------ */
-/* Constants and numeric operators.                                    */
+/* Constants.                                                          */
 
 void create_pushdbl(double d) {
     command *cmd = add_command(cPUSHDBL, nullptr);
@@ -135,75 +133,3 @@ void create_pushstr(const char *text) {
 }
 
 void x_pushstr(command *cmd, void *) { push_string_copy((const char *)cmd->pointer); }
-
-void create_dblbin(char c) {
-    switch (c) {
-    case '+': add_command(cDBLADD, nullptr); break;
-    case '-': add_command(cDBLMIN, nullptr); break;
-    case '*': add_command(cDBLMUL, nullptr); break;
-    case '/': add_command(cDBLDIV, nullptr); break;
-    case '^': add_command(cDBLPOW, nullptr); break;
-    default: break;
-    }
-}
-
-void x_dblbin(command *cmd, void *) {
-    /* The common case works in place: the result takes the left operand's
-     * cell, just as pop, pop, push would leave it. */
-    stackentry *right = stackhead->prev;
-    stackentry *left = right->prev;
-    if (__builtin_expect(right != stackroot && left != stackroot && right->type == SE_NUMBER &&
-                             left->type == SE_NUMBER && cmd->type != cDBLPOW,
-                         1)) {
-        double a = left->value, b = right->value;
-        switch (cmd->type) {
-        case cDBLADD: left->value = a + b; break;
-        case cDBLMIN: left->value = a - b; break;
-        case cDBLMUL: left->value = a * b; break;
-        default:
-            if (std::fabs(b) < DBL_MIN) {
-                qerrorf(NOTE, "Division by zero, set to %g", DBL_MAX);
-                left->value = DBL_MAX;
-            } else {
-                left->value = a / b;
-            }
-        }
-        left->slot = nullptr;
-        left->lend_array = nullptr;
-        stackhead = right;
-        return;
-    }
-    double b = pop(SE_NUMBER)->value;
-    double a = pop(SE_NUMBER)->value;
-    double result = 0;
-    switch (cmd->type) {
-    case cDBLADD: result = a + b; break;
-    case cDBLMIN: result = a - b; break;
-    case cDBLMUL: result = a * b; break;
-    case cDBLDIV:
-        if (std::fabs(b) < DBL_MIN) {
-            qerrorf(NOTE, "Division by zero, set to %g", DBL_MAX);
-            result = DBL_MAX;
-        } else {
-            result = a / b;
-        }
-        break;
-    case cDBLPOW: {
-        /* The exponent's 32-bit check compares without converting an
-         * out-of-range value. */
-        bool integral32 = !std::isnan(b) && b >= -2147483648.0 && b <= 2147483647.0 && b == std::trunc(b);
-        if ((a == 0 && b <= 0) || (a < 0 && !integral32)) {
-            qerror(ERROR, "result is not a real number");
-            return;
-        }
-        result = std::pow(a, b);
-        break;
-    }
-    }
-    push_number(result);
-}
-
-void x_negate(command *, void *) {
-    stackentry *top = stackhead->prev;
-    top->value = -top->value;
-}

@@ -13,6 +13,7 @@
  * activation's or another switch's: a switch body entered by GOSUB instead
  * of through its head is reported instead of corrupting the stack. */
 #include "qel.h"
+#include "operators.h"
 
 #include <vector>
 
@@ -180,20 +181,28 @@ static stackentry *entry_below(stackentry *e, int n) {
     return e;
 }
 
-/* startfor: push start - step, which the first increment turns into start. */
-void x_startfor(command *, void *) {
+/* startfor: push start - step, which the first increment turns into start.
+ * When that increment cannot change the value either (operators.h), the
+ * loop's FORINCREMENT is told so, and the first pass still runs. */
+void x_startfor(command *cmd, void *) {
     stackentry *step = top_entry();
     if (!step) qerror(FATAL, "Popped too much.");
     stackentry *start = entry_below(step, 2);
-    push_number(start->value - step->value);
+    double first = start->value - step->value;
+    if (for_step_lost(first, first + step->value, step->value)) {
+        command *inc = cmd->next;
+        while (inc != cmdhead && inc->type != cFORINCREMENT) inc = inc->next;
+        if (inc != cmdhead) inc->tag = 1;
+    }
+    push_number(first);
 }
 
 /* forincrement: add the step (below the top) to the loop value (on top). */
-void x_forincrement(command *, void *) {
+void x_forincrement(command *cmd, void *) {
     stackentry *value = top_entry();
     if (!value) qerror(FATAL, "Popped too much.");
     stackentry *step = entry_below(value, 1);
-    value->value += step->value;
+    for_increment(cmd, value, step);
 }
 
 /* forcheck: pop the value, the step and the end; the start on top becomes
@@ -204,10 +213,8 @@ void x_forcheck(command *, void *) {
     double end = pop(SE_NUMBER)->value;
     stackentry *start = top_entry();
     if (!start) qerror(FATAL, "Popped too much.");
-    double s = start->value;
-    bool inside = (v <= end && v >= s && step >= 0) || (v <= s && v >= end && step <= 0);
     start->type = SE_NUMBER;
-    start->value = inside ? 1 : 0;
+    start->value = for_in_range(v, start->value, end, step) ? 1 : 0;
 }
 
 /* ------------------------------------------------------------------ */

@@ -1,4 +1,4 @@
-/* printer.cpp: the PostScript printer and the window coordinate settings.
+/* postscript.cpp: the PostScript printer and the window coordinate settings.
  *
  * OPEN PRINTER starts a print file with a fixed prolog (document comments and
  * the drawing procedures DO, LI, CI, AT and RE) scaled so that the logical
