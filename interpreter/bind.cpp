@@ -164,7 +164,7 @@ int bound_import_starts_library(const char *name) {
     return 0;
 }
 
-int open_bound_payload(void) {
+int isbound(void) {
     if (!interpreter_path || !*interpreter_path) qerror(FATAL, "interpreter_path is not set !");
     FILE *f = fopen(self_path(), "rbe");
     if (!f) {

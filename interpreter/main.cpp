@@ -685,7 +685,7 @@ int mmain(int argc, char **argv, void *app) {
     start_signal_thread();
 
     interpreter_path = find_interpreter(argc > 0 ? argv[0] : "qel");
-    is_bound = open_bound_payload();
+    is_bound = isbound();
     parse_arguments(argc, argv);
 
     if (!library_path[0]) snprintf(library_path, 200, "%s", library_default);

@@ -598,9 +598,7 @@ void stop_inkey_reader(void);
  * back at their default actions, whatever the interpreter did with them. */
 void child_spawn_attributes(posix_spawnattr_t *attr);
 char *find_interpreter(const char *argv0);
-/* 1 when the running executable carries a bound program, leaving
- * bound_program open at its text; else 0. */
-int open_bound_payload(void);
+int isbound(void);
 int mybind(const char *target);
 /* In a bound program, for an import met before "import __END_OF_IMPORT":
  * 1 when it is the line that starts that library's text in the payload, 0
