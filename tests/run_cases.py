@@ -14,6 +14,10 @@ A case is a folder holding prog.qel (or run.sh, args, or an expected `stdout`, `
   timeout   seconds before the case is stopped (default 20)
   run.sh    when present the case runs as `sh run.sh [args...]` with QEL set
             to the qel binary, for cases that set up files or run qel twice
+  xattrs    (empty) the case needs user extended attributes: it runs in a
+            temporary folder whose file system keeps them (the system's
+            temporary folder, else tests/tmp in the build folder), and is
+            skipped with a message when neither does
 
 In args and env, @QEL@ stands for the qel binary and @CASE@ for the folder the
 case runs in. Each case runs in a fresh temporary copy of its folder, so it may
@@ -23,7 +27,8 @@ offscreen, LC_ALL is C.UTF-8 and TERM is dumb unless env says otherwise.
 Sanitizer reports in standard error fail a case even when standard error is
 not checked, so a crash under the sanitizer build cannot pass as exit status 1.
 
-The last line printed is "N passed, M failed"; the exit status is 1 when any
+The last line printed is "N passed, M failed" (and ", K skipped" when cases were
+skipped); the exit status is 1 when any
 case failed or no case was found.
 """
 
@@ -132,7 +137,45 @@ class Result:
     def __init__(self, name):
         self.name = name
         self.passed = False
+        self.skipped = None  # why the case did not run, when it did not
         self.report = []  # lines telling why a case failed
+
+
+def keeps_user_attributes(folder):
+    """Whether files made in the folder can carry user extended attributes."""
+    try:
+        probe = tempfile.mkdtemp(prefix="qel-xattr-probe-", dir=folder)
+    except OSError:
+        return False
+    try:
+        os.setxattr(probe, "user.qel_probe", b"1")
+        return os.getxattr(probe, "user.qel_probe") == b"1"
+    except OSError:
+        return False
+    finally:
+        shutil.rmtree(probe, ignore_errors=True)
+
+
+_xattr_folder = {}
+_xattr_lock = threading.Lock()
+
+
+def xattr_folder(qel):
+    """The folder for the temporary copies of cases that need user extended
+    attributes, or None when none is found; probed once."""
+    with _xattr_lock:
+        if "folder" not in _xattr_folder:
+            found = None
+            build_tmp = os.path.join(os.path.dirname(qel), "tests", "tmp")
+            for folder in (tempfile.gettempdir(), build_tmp):
+                if folder == build_tmp:
+                    os.makedirs(build_tmp, exist_ok=True)
+                if keeps_user_attributes(folder):
+                    found = folder
+                    break
+            _xattr_folder["folder"] = found
+            _xattr_folder["tried"] = f"{tempfile.gettempdir()} and {build_tmp}"
+        return _xattr_folder["folder"]
 
 
 def describe_status(code):
@@ -174,7 +217,14 @@ def diff(label, expected, actual):
 
 def run_case(case_dir, name, qel):
     result = Result(name)
-    temp = tempfile.mkdtemp(prefix="qel-case-")
+    where = None
+    if os.path.exists(os.path.join(case_dir, "xattrs")):
+        where = xattr_folder(qel)
+        if where is None:
+            result.skipped = ("no file system with user extended attributes in "
+                              + _xattr_folder["tried"])
+            return result
+    temp = tempfile.mkdtemp(prefix="qel-case-", dir=where)
     try:
         work = os.path.join(temp, "case")
         home = os.path.join(temp, "home")
@@ -330,10 +380,14 @@ def main():
 
     lock = threading.Lock()
     failed = []
+    skipped = []
 
     def finished(result):
         with lock:
-            if result.passed:
+            if result.skipped:
+                skipped.append(result.name)
+                print(f"SKIP {result.name}: {result.skipped}", flush=True)
+            elif result.passed:
                 print(f"PASS {result.name}", flush=True)
             else:
                 failed.append(result.name)
@@ -352,7 +406,10 @@ def main():
         print("\nfailed:")
         for name in sorted(failed):
             print("    " + name)
-    print(f"{len(cases) - len(failed)} passed, {len(failed)} failed")
+    summary = f"{len(cases) - len(failed) - len(skipped)} passed, {len(failed)} failed"
+    if skipped:
+        summary += f", {len(skipped)} skipped"
+    print(summary)
     return 1 if failed else 0
 
 
