@@ -1,0 +1,23 @@
+# Every piece of a poll is tested in order: the menu item Help:About shows
+# the help and then the about box, Help:Help the help twice; Copy right
+# after the menu's help shows the Person again and copies it. Pieces that
+# are list items never act: the notes lines "Quit" and "refresh_|x" picked in
+# the Rurirevaz do nothing. A dropped path holding ":" and "|" is taken
+# whole, and of two files dropped at once only the first.
+bin=$(dirname "$QEL")
+person() {
+    f=$1; shift
+    : > "$f"
+    "$bin/settype" -t application/x-person -- "$f"
+    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
+}
+export HOME="$PWD/home"
+mkdir -p "$HOME/people"
+person "$HOME/people/odd:name|with pipe" name "Odd One" city Paris
+person "$HOME/people/Second" name "Second One"
+person "$HOME/people/Third" name "Third One"
+person "$HOME/people/Noted" name "Ann Noted" notes "$(printf 'first line\nQuit\nrefresh_|x\n_QuitRequested')"
+QEL_TEST_AGENT=agent "$bin/tessaline"
+echo "exit status $?"
+sed -e "s/^describe BListView \"detailbox\" .* items=/items=/" \
+    -e "s/^window 0 \"Mainview\" QelWindow \(title=\"[^\"]*\"\).*/\1/" report
