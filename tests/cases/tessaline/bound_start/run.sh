@@ -1,0 +1,14 @@
+# The bound deliverable as it starts: the window of fixed size, the image
+# box, the list with the help text, the six buttons of which only Quit is
+# enabled, the program's radio buttons with People chosen, the menus; the
+# program text begins with its own first line. A first word that is no
+# utility word ("Ad" is none: only all upper or all lower case are) runs the
+# main program too. The close button quits with the thanks in the list.
+bin=$(dirname "$QEL")
+tl="$bin/tessaline"
+test -x "$tl" || echo "no executable $tl"
+length=$(tail -c 38 "$tl" | head -c 8 | sed "s/^0*//")
+tail -c $((length + 47)) "$tl" | head -n 5
+QEL_TEST_AGENT=agent "$tl" Ad /no/such/file
+echo "exit status $?"
+sed -e "s/ focused\$//" -e "s/^describe BListView \"detailbox\" .* items=\(\"[^\"]*\",\"[^\"]*\",\).*\(,\"END OF HELP\" selected=.*\)/items=\1...\2/" report
