@@ -1,4 +1,5 @@
-# Harmonise: the cellphone numbers differ (Mr Peeps' value is kept for both),
+# Harmonise: the cellphone numbers differ (Mr Peeps' value, which starts with
+# "-" and holds quotes and "$", is kept for both),
 # the ICQ numbers agree, the position is only in the other attribute (Mr
 # Peeps' empty value is written, as an empty value); the first name
 # CHANGE-ME gives first, last and full name from the file name, which loses
@@ -14,7 +15,7 @@ export HOME="$PWD/home"
 mkdir -p "$HOME/people"
 printf 'A comment by Surgeon, with "quotes" and $(sh) in it\nand a second line\n' > "$HOME/people/Jane Doe CHANGE-ME"
 person "$HOME/people/Jane Doe CHANGE-ME" name "J. Doe" firstname CHANGE-ME lastname Doe \
-    cell 111 cphone 222 icq 5 icquin 5 wposition Chief
+    cell "-111 'q' \$(x)" cphone 222 icq 5 icquin 5 wposition Chief
 QEL_TEST_AGENT=agent "$bin/tessaline"
 echo "exit status $?"
 sed -e "s/^describe BListView \"detailbox\" .* items=/items=/" \
