@@ -1,11 +1,19 @@
-# `cmake --install` puts tessaline and the attribute tools into bin/, the
+# `cmake --install` puts tessaline into lib/tessaline/ with a link in bin/,
+# the attribute tools into bin/ (stripped) with links in lib/tessaline/, the
 # desktop entry (several instances allowed) and the two icons where desktops
 # look for them. The installed program finds the tools beside itself; a copy
 # alone in a folder finds them on PATH.
 bin=$(dirname "$QEL")
 cmake --install "$bin" --prefix "$PWD/inst" > install.log 2>&1 || { echo "install failed"; cat install.log; }
-for f in bin/tessaline bin/catattr bin/addattr bin/rmattr bin/settype bin/query; do
+for f in lib/tessaline/tessaline bin/catattr bin/addattr bin/rmattr bin/settype bin/query; do
     test -x "inst/$f" && echo "$f"
+done
+for f in bin/tessaline lib/tessaline/catattr lib/tessaline/addattr lib/tessaline/rmattr \
+         lib/tessaline/settype lib/tessaline/query; do
+    echo "$f -> $(readlink "inst/$f")"
+done
+for f in lib/tessaline/tessaline bin/catattr bin/query; do
+    grep -q -e .debug_ -e .symtab "inst/$f" && echo "$f has debug information"
 done
 sed "s|$PWD|PREFIX|" inst/share/applications/tessaline.desktop
 for size in 16 32; do
