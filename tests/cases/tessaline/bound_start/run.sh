@@ -6,6 +6,8 @@
 # main program too. The close button quits with the thanks in the list.
 bin=$(dirname "$QEL")
 tl="$bin/tessaline"
+# Control sizes follow the fonts: only those shipped with the tests.
+export FONTCONFIG_FILE="$bin/tests/fonts.conf"
 test -x "$tl" || echo "no executable $tl"
 length=$(tail -c 38 "$tl" | head -c 8 | sed "s/^0*//")
 tail -c $((length + 47)) "$tl" | head -n 5
