@@ -20,7 +20,6 @@
 //   accept-panel              press Open or Save with what the panel holds
 //   cancel-panel              press Cancel
 //   close-panel               close the panel's window
-//   dump-clipboard            the text the system clipboard holds
 //
 // Folders are shown as "./..." inside the current folder and "~/..." inside
 // the home folder, so that scripts and expected output need no absolute path.
@@ -41,7 +40,6 @@
 #include <QPushButton>
 
 #include "Alert.h"
-#include "Clipboard.h"
 #include "FilePanel.h"
 #include "TestAgent.h"
 
@@ -183,14 +181,6 @@ void addDialogActions() {
             if (kind.empty() || (kind == "save") == save) return Result::done();
         }
         return Result::again("no file panel");
-    });
-    addAction("dump-clipboard", 0, 0, "", [](const Step &) {
-        std::string text;
-        if (!be_clipboard->Lock()) return Result::failed("the clipboard cannot be locked");
-        bool found = be_clipboard->Data()->FindString("text/plain", &text) == B_OK;
-        be_clipboard->Unlock();
-        print(found ? "clipboard " + TestAgent::quoted(text) : std::string("clipboard none"));
-        return Result::done();
     });
     addAction("dump-panel", 0, 0, "", [](const Step &) {
         BFilePanel *panel = newestPanel();

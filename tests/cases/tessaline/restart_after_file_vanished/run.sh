@@ -1,10 +1,10 @@
 # The Person file shown is removed; Refresh then gives the file check's
 # alert, and the program starts a new copy of itself by its own path and
 # ends. The removal happens between two screenshots that the agent writes
-# into named pipes: the helper below reads the first, removes the file and
-# puts the new copy's script in place, and only then reads the second, so
-# the agent goes on once the file is gone. The new copy plays the second
-# script: it starts afresh, with the help text, and ends.
+# into named pipes: the helper below reads the first, removes the file, and
+# only then reads the second, so the agent goes on once the file is gone.
+# The new copy plays the script "second": it starts afresh, with the help
+# text, and ends.
 bin=$(dirname "$QEL")
 export HOME="$PWD/home"
 mkdir -p "$HOME/people"
@@ -24,11 +24,9 @@ AGENT
 (
     cat removed > /dev/null
     rm "$HOME/people/Gone"
-    mv second agent
     cat gone > /dev/null
 ) &
-cp first agent
-QEL_TEST_AGENT=agent "$bin/tessaline"
+QEL_TEST_AGENT=first "$bin/tessaline"
 echo "exit status $?"
 cat report
 cat copied > /dev/null
