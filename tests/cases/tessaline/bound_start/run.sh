@@ -11,6 +11,8 @@ export FONTCONFIG_FILE="$bin/tests/fonts.conf"
 test -x "$tl" || echo "no executable $tl"
 length=$(tail -c 38 "$tl" | head -c 8 | sed "s/^0*//")
 tail -c $((length + 47)) "$tl" | head -n 5
+# The tooltip bubble shows whenever the pointer rests on a control long
+# enough: its window is left out of the dumps.
 QEL_TEST_AGENT=agent "$tl" Ad /no/such/file
 echo "exit status $?"
-sed -e "s/ focused\$//" -e "s/^describe BListView \"detailbox\" .* items=\(\"[^\"]*\",\"[^\"]*\",\).*\(,\"END OF HELP\" selected=.*\)/items=\1...\2/" report
+sed -e "/^window [0-9]* \"\" BubbleWindow /d" -e "s/ focused\$//" -e "s/^describe BListView \"detailbox\" .* items=\(\"[^\"]*\",\"[^\"]*\",\).*\(,\"END OF HELP\" selected=.*\)/items=\1...\2/" report

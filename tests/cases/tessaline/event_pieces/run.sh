@@ -17,7 +17,9 @@ person "$HOME/people/odd:name|with pipe" name "Odd One" city Paris
 person "$HOME/people/Second" name "Second One"
 person "$HOME/people/Third" name "Third One"
 person "$HOME/people/Noted" name "Ann Noted" notes "$(printf 'first line\nQuit\nrefresh_|x\n_QuitRequested')"
+# The tooltip bubble shows whenever the pointer rests on a control long
+# enough: its window is left out of the dumps.
 QEL_TEST_AGENT=agent "$bin/tessaline"
 echo "exit status $?"
-sed -e "s/^describe BListView \"detailbox\" .* items=/items=/" \
+sed -e "/^window [0-9]* \"\" BubbleWindow /d" -e "s/^describe BListView \"detailbox\" .* items=/items=/" \
     -e "s/^window 0 \"Mainview\" QelWindow \(title=\"[^\"]*\"\).*/\1/" report

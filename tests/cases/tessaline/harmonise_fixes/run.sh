@@ -16,9 +16,11 @@ mkdir -p "$HOME/people"
 printf 'A comment by Surgeon, with "quotes" and $(sh) in it\nand a second line\n' > "$HOME/people/Jane Doe CHANGE-ME"
 person "$HOME/people/Jane Doe CHANGE-ME" name "J. Doe" firstname CHANGE-ME lastname Doe \
     cell "-111 'q' \$(x)" cphone 222 icq 5 icquin 5 wposition Chief
+# The tooltip bubble shows whenever the pointer rests on a control long
+# enough: its window is left out of the dumps.
 QEL_TEST_AGENT=agent "$bin/tessaline"
 echo "exit status $?"
-sed -e "s/^describe BListView \"detailbox\" .* items=/items=/" \
+sed -e "/^window [0-9]* \"\" BubbleWindow /d" -e "s/^describe BListView \"detailbox\" .* items=/items=/" \
     -e "s/^window 0 \"Mainview\" QelWindow \(title=\"[^\"]*\"\).*/\1/" report
 ls "$HOME/people"
 cd "$HOME/people"

@@ -28,6 +28,7 @@ inst/bin/addattr META:name "Installed Person" "$HOME/people/Inst"
 QEL_TEST_AGENT=agent inst/bin/tessaline
 echo "exit status $?"
 cat report
+rm report
 mkdir alone
 cp inst/bin/tessaline alone/
 PATH="$PWD/inst/bin:$PATH" QEL_TEST_AGENT=agent alone/tessaline

@@ -10,7 +10,9 @@ for name in One Two; do
     "$bin/addattr" META:name "Person $name" "$HOME/people/$name"
 done
 : > "$HOME/people/notes.txt"
+# The tooltip bubble shows whenever the pointer rests on a control long
+# enough: its window is left out of the dumps.
 QEL_TEST_AGENT=agent "$bin/tessaline"
 echo "exit status $?"
-sed -e "s/^describe BListView \"detailbox\" .* items=/items=/" \
+sed -e "/^window [0-9]* \"\" BubbleWindow /d" -e "s/^describe BListView \"detailbox\" .* items=/items=/" \
     -e "s/^window 0 \"Mainview\" QelWindow \(title=\"[^\"]*\"\).*/\1/" report

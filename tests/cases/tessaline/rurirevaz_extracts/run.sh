@@ -23,9 +23,11 @@ person "$HOME/people/Ann Full" \
     wcphone 555-6 assist Carl assistphone 555-9 \
     notes "$(printf 'Line one\n\nLine: three')"
 person "$HOME/people/Bare" name "Bare Person" hphone 1
+# The tooltip bubble shows whenever the pointer rests on a control long
+# enough: its window is left out of the dumps.
 QEL_TEST_AGENT=agent "$bin/tessaline"
 echo "exit status $?"
-sed -e "s/^describe BListView \"detailbox\" .* items=\"RURIREVAZ - Instructions\",\"================\",\"COPY and EXPORT work as usual. These \",\"instructions will not be copied or saved\",\"with your selection. HELP is disabled in\",\"the Rurirevaz view.\",\"-*\",*/instructions, then /" \
+sed -e "/^window [0-9]* \"\" BubbleWindow /d" -e "s/^describe BListView \"detailbox\" .* items=\"RURIREVAZ - Instructions\",\"================\",\"COPY and EXPORT work as usual. These \",\"instructions will not be copied or saved\",\"with your selection. HELP is disabled in\",\"the Rurirevaz view.\",\"-*\",*/instructions, then /" \
     -e "s/^describe BListView \"detailbox\" .* items=/items=/" \
     -e "s/^describe BButton \"Xassoc_\" .* value=0/Xassoc_/" \
     -e "s/^describe BRadioButton \"RB_people\" .* value=\([01]\)\( disabled\)*.*/RB_people value=\1\2/" \

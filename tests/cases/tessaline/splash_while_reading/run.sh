@@ -19,6 +19,8 @@ if [ "\$2" = META:address ]; then cat "$PWD/release" > /dev/null; fi
 exec "$bin/catattr" "\$@"
 STUB
 chmod +x app/catattr
+# The tooltip bubble shows whenever the pointer rests on a control long
+# enough: its window is left out of the dumps.
 QEL_TEST_AGENT=agent app/tessaline
 echo "exit status $?"
-sed -e "s/ focused\$//" -e "s/^describe BListView \"detailbox\" .* items=/items=/" report
+sed -e "/^window [0-9]* \"\" BubbleWindow /d" -e "s/ focused\$//" -e "s/^describe BListView \"detailbox\" .* items=/items=/" report
