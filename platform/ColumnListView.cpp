@@ -30,7 +30,7 @@ ColumnListView::ColumnListView(BRect frame, CLVContainerView **containerView, co
                                uint32 resizingMode, uint32 flags, list_view_type, bool,
                                bool horizontal, bool vertical, bool, border_style border,
                                const QFont &labelFont)
-    : BView(frame, name, resizingMode, flags, makeRows()), labelFont(labelFont) {
+    : BView(frame, name, resizingMode, flags, makeRows()), ListInvoker(this), labelFont(labelFont) {
     ColumnRows *rows = rowsWidget();
     rowHeight = std::max(kMinimumRowHeight, float(QFontMetrics(rows->font()).height() + 4));
     headerHeight = float(QFontMetrics(labelFont).height() + 6);
@@ -48,8 +48,6 @@ ColumnListView::~ColumnListView() {
     rowsWidget()->header()->owner = nullptr;
     for (CLVEasyItem *item : items) delete item;
     for (CLVColumn *column : columns) delete column;
-    delete selectionMessage;
-    delete invocationMessage;
 }
 
 ColumnRows *ColumnListView::rowsWidget() const {
@@ -159,27 +157,6 @@ bool ColumnListView::WindowIsActive() const {
     return Window() && Window()->IsActive();
 }
 
-void ColumnListView::SetSelectionMessage(BMessage *message) {
-    if (message == selectionMessage) return;
-    delete selectionMessage;
-    selectionMessage = message;
-}
-
-void ColumnListView::SetInvocationMessage(BMessage *message) {
-    if (message == invocationMessage) return;
-    delete invocationMessage;
-    invocationMessage = message;
-}
-
-status_t ColumnListView::Invoke(const BMessage *message) {
-    BWindow *window = Window();
-    if (!message || !window) return B_BAD_VALUE;
-    BMessage copy = *message;
-    copy.AddPointer("source", static_cast<BView *>(this));
-    window->PostMessage(copy);
-    return B_OK;
-}
-
 void ColumnListView::SortBy(int32 column, bool ascendingOrder) {
     CLVColumn *info = ColumnAt(column);
     if (!info || !info->Has(kColumnSortKeyable) || !sortFunction) return;
@@ -276,12 +253,12 @@ void ColumnListView::userPicked(int32 index) {
     if (!item || item == selected) return;
     selected = item;
     rowsWidget()->viewport()->update();
-    Invoke(selectionMessage);
+    Invoke(SelectionMessage());
 }
 
 void ColumnListView::userInvoked() {
     if (!selected) return;
-    Invoke(invocationMessage);
+    Invoke(InvocationMessage());
 }
 
 float ColumnListView::RowHeight() const {

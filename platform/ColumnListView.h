@@ -27,6 +27,7 @@
 
 #include "InterfaceDefs.h"
 #include "ListView.h"
+#include "ListInvoker.h"
 #include "View.h"
 
 class BMessage;
@@ -39,7 +40,7 @@ class QRect;
 
 using CLVCompareFunction = int (*)(const CLVEasyItem *, const CLVEasyItem *, int32 column);
 
-class ColumnListView : public BView {
+class ColumnListView : public BView, public ListInvoker {
 public:
     ColumnListView(BRect frame, CLVContainerView **containerView, const char *name,
                    uint32 resizingMode, uint32 flags, list_view_type type, bool hierarchical,
@@ -81,11 +82,6 @@ public:
     // Told that its window became active or not: redraws.
     void WindowActivated(bool active);
 
-    void SetSelectionMessage(BMessage *message);
-    void SetInvocationMessage(BMessage *message);
-    BMessage *SelectionMessage() const { return selectionMessage; }
-    BMessage *InvocationMessage() const { return invocationMessage; }
-    status_t Invoke(const BMessage *message);
 
     // Sorting: the sort key column (-1 none) and its direction.
     int32 SortKey() const { return sortKey; }
@@ -151,6 +147,4 @@ private:
     QFont labelFont;
     float rowHeight = 20;
     float headerHeight = 20;
-    BMessage *selectionMessage = nullptr;
-    BMessage *invocationMessage = nullptr;
 };

@@ -38,7 +38,7 @@ QString itemText(const BListItem *item) {
 
 BListView::BListView(BRect frame, const char *name, list_view_type type, uint32 resizingMode,
                      uint32 flags)
-    : BView(frame, name, resizingMode, flags, new ListWidget), type(type) {
+    : BView(frame, name, resizingMode, flags, new ListWidget), ListInvoker(this), type(type) {
     ListWidget *list = static_cast<ListWidget *>(Widget());
     list->owner = this;
     list->setFrameShape(QFrame::NoFrame);
@@ -65,8 +65,6 @@ BListView::~BListView() {
         listWidget()->clear();
     }
     for (BListItem *item : items) delete item;
-    delete selectionMessage;
-    delete invocationMessage;
 }
 
 QListWidget *BListView::listWidget() const {
@@ -168,34 +166,13 @@ void BListView::DeselectAll() {
     listWidget()->clearSelection();
 }
 
-void BListView::SetSelectionMessage(BMessage *message) {
-    if (message == selectionMessage) return;
-    delete selectionMessage;
-    selectionMessage = message;
-}
-
-void BListView::SetInvocationMessage(BMessage *message) {
-    if (message == invocationMessage) return;
-    delete invocationMessage;
-    invocationMessage = message;
-}
-
-status_t BListView::Invoke(const BMessage *message) {
-    BWindow *window = Window();
-    if (!message || !window) return B_BAD_VALUE;
-    BMessage copy = *message;
-    copy.AddPointer("source", static_cast<BView *>(this));
-    window->PostMessage(copy);
-    return B_OK;
-}
-
 void BListView::userSelectionChanged() {
-    Invoke(selectionMessage);
+    Invoke(SelectionMessage());
 }
 
 void BListView::userInvoked() {
     if (CurrentSelection() < 0) return;
-    Invoke(invocationMessage);
+    Invoke(InvocationMessage());
 }
 
 std::string BListView::Describe() const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ListInvoker.h"
 #include "View.h"
 
 class BListItem;
@@ -22,7 +23,7 @@ enum list_view_type : uint32 {
     B_MULTIPLE_SELECTION_LIST = 1,
 };
 
-class BListView : public BView {
+class BListView : public BView, public ListInvoker {
 public:
     BListView(BRect frame, const char *name, list_view_type type = B_SINGLE_SELECTION_LIST,
               uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
@@ -52,14 +53,6 @@ public:
     void Select(int32 index);
     void DeselectAll();
 
-    // The list takes the messages.
-    void SetSelectionMessage(BMessage *message);
-    void SetInvocationMessage(BMessage *message);
-    BMessage *SelectionMessage() const { return selectionMessage; }
-    BMessage *InvocationMessage() const { return invocationMessage; }
-    // Sends a copy of the message to the window with the list as "source".
-    status_t Invoke(const BMessage *message);
-
     std::string Describe() const override;
 
     // For the widget.
@@ -71,6 +64,4 @@ private:
 
     list_view_type type;
     std::vector<BListItem *> items;
-    BMessage *selectionMessage = nullptr;
-    BMessage *invocationMessage = nullptr;
 };

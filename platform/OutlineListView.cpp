@@ -40,7 +40,7 @@ QString itemText(const BListItem *item) {
 }  // namespace
 
 BOutlineListView::BOutlineListView(BRect frame, const char *name, uint32 resizingMode, uint32 flags)
-    : BView(frame, name, resizingMode, flags, new OutlineWidget) {
+    : BView(frame, name, resizingMode, flags, new OutlineWidget), ListInvoker(this) {
     auto *tree = static_cast<OutlineWidget *>(Widget());
     tree->owner = this;
     tree->setFrameShape(QFrame::NoFrame);
@@ -75,8 +75,6 @@ BOutlineListView::BOutlineListView(BRect frame, const char *name, uint32 resizin
 BOutlineListView::~BOutlineListView() {
     static_cast<OutlineWidget *>(Widget())->owner = nullptr;
     MakeEmpty();
-    delete selectionMessage;
-    delete invocationMessage;
 }
 
 QTreeWidget *BOutlineListView::treeWidget() const {
@@ -324,34 +322,13 @@ void BOutlineListView::DeselectAll() {
     treeWidget()->clearSelection();
 }
 
-void BOutlineListView::SetSelectionMessage(BMessage *message) {
-    if (message == selectionMessage) return;
-    delete selectionMessage;
-    selectionMessage = message;
-}
-
-void BOutlineListView::SetInvocationMessage(BMessage *message) {
-    if (message == invocationMessage) return;
-    delete invocationMessage;
-    invocationMessage = message;
-}
-
-status_t BOutlineListView::Invoke(const BMessage *message) {
-    BWindow *window = Window();
-    if (!message || !window) return B_BAD_VALUE;
-    BMessage copy = *message;
-    copy.AddPointer("source", static_cast<BView *>(this));
-    window->PostMessage(copy);
-    return B_OK;
-}
-
 void BOutlineListView::userSelectionChanged() {
-    Invoke(selectionMessage);
+    Invoke(SelectionMessage());
 }
 
 void BOutlineListView::userInvoked() {
     if (CurrentSelection() < 0) return;
-    Invoke(invocationMessage);
+    Invoke(InvocationMessage());
 }
 
 void BOutlineListView::userExpanded(QTreeWidgetItem *row, bool expanded) {

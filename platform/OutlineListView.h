@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ListInvoker.h"
 #include "View.h"
 
 class BListItem;
@@ -32,7 +33,7 @@ class BMessage;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class BOutlineListView : public BView {
+class BOutlineListView : public BView, public ListInvoker {
 public:
     BOutlineListView(BRect frame, const char *name, uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
                      uint32 flags = B_WILL_DRAW | B_NAVIGABLE | B_FRAME_EVENTS);
@@ -72,12 +73,6 @@ public:
     void Select(int32 fullListIndex);
     void DeselectAll();
 
-    // The list takes the messages.
-    void SetSelectionMessage(BMessage *message);
-    void SetInvocationMessage(BMessage *message);
-    BMessage *SelectionMessage() const { return selectionMessage; }
-    BMessage *InvocationMessage() const { return invocationMessage; }
-    status_t Invoke(const BMessage *message);
 
     // Items in outline order, each one '>' per level deeper than the top, its
     // text in quotes and '+' after a collapsed item that has subitems.
@@ -124,6 +119,4 @@ private:
     mutable std::vector<std::pair<QTreeWidgetItem *, QTreeWidgetItem *>> pendingRows;
     mutable std::vector<Node *> pendingExpansion;
     mutable bool flushScheduled = false;
-    BMessage *selectionMessage = nullptr;
-    BMessage *invocationMessage = nullptr;
 };
