@@ -36,29 +36,13 @@
 #include "ColumnRows.h"
 #include "ListItem.h"
 #include "OutlineListView.h"
+#include "Input.h"
 #include "TestAgent.h"
 
-// Qt's input entry point for tests (exported by QtGui).
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
-                                      Qt::MouseButtons state, Qt::MouseButton button,
-                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 namespace TestAgent {
 
 namespace {
-
-// Apart by more than a double-click interval from other clicks, except within
-// a double click; far from the times the other actions use.
-int timestamp = 90000000;
-
-void mouseAt(QWidget *widget, QPoint point, QEvent::Type type, Qt::MouseButtons state,
-             Qt::MouseButton button, int step = 1000) {
-    QWidget *top = widget->window();
-    QPointF local = widget->mapTo(top, QPointF(point));
-    timestamp += step;
-    qt_handleMouseEvent(top->windowHandle(), local, top->mapToGlobal(local), state, button, type,
-                        Qt::NoModifier, timestamp);
-}
 
 void click(QWidget *widget, QPoint point, bool twice) {
     mouseAt(widget, point, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);

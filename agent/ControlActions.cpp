@@ -39,32 +39,15 @@
 #include "MenuField.h"
 #include "MenuItem.h"
 #include "Slider.h"
+#include "Input.h"
 #include "TestAgent.h"
 #include "View.h"
 #include "Window.h"
 
-// Qt's input entry point for tests (exported by QtGui).
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
-                                      Qt::MouseButtons state, Qt::MouseButton button,
-                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 namespace TestAgent {
 
 namespace {
-
-// Apart by more than a double-click interval, except within a double click;
-// far from the times the core actions use.
-int timestamp = 50000000;
-
-// A mouse event at `point` of `widget`, through the widget's top-level window.
-void mouseAt(QWidget *widget, QPoint point, QEvent::Type type, Qt::MouseButtons state,
-             Qt::MouseButton button, int step = 1000) {
-    QWidget *top = widget->window();
-    QPointF local = widget->mapTo(top, QPointF(point));
-    timestamp += step;
-    qt_handleMouseEvent(top->windowHandle(), local, top->mapToGlobal(local), state, button, type,
-                        Qt::NoModifier, timestamp);
-}
 
 void clickAt(QWidget *widget, QPoint point) {
     mouseAt(widget, point, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);

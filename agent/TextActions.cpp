@@ -24,15 +24,11 @@
 #include <QWindow>
 
 #include "GuiThread.h"
+#include "Input.h"
 #include "TestAgent.h"
 #include "TextView.h"
 #include "View.h"
 #include "Window.h"
-
-// Qt's input entry point for tests (exported by QtGui).
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *window, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString &text,
-                                    bool autorep, ushort count);
 
 namespace TestAgent {
 

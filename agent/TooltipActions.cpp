@@ -37,21 +37,15 @@
 #include "BubbleHelper.h"
 #include "Pointer.h"
 #include "QelInterface.h"
+#include "Input.h"
 #include "TestAgent.h"
 #include "View.h"
 #include "Window.h"
 
-// Qt's input entry point for tests (exported by QtGui).
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
-                                      Qt::MouseButtons state, Qt::MouseButton button,
-                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 namespace TestAgent {
 
 namespace {
-
-// Far from the times the other families use.
-int timestamp = 90000000;
 
 // The longest test-clock step a script may ask for at once (ten minutes).
 constexpr double kLongestAdvance = 600000;
@@ -66,10 +60,9 @@ BubbleHelper *helper() {
 
 void moveTo(QWindow *window, const QPointF &global) {
     pointerWindow = window;
-    timestamp += 1000;
     qt_handleMouseEvent(window, window->mapFromGlobal(global), global,
                         QGuiApplication::mouseButtons(), Qt::NoButton, QEvent::MouseMove,
-                        QGuiApplication::keyboardModifiers(), timestamp);
+                        QGuiApplication::keyboardModifiers(), nextTimestamp());
 }
 
 // The longest text the dumps show whole.

@@ -70,29 +70,15 @@
 
 #include "Application.h"
 #include "TabView.h"
+#include "Input.h"
 #include "TestAgent.h"
 #include "View.h"
 #include "Window.h"
 
-// Qt's input entry points for tests (exported by QtGui).
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow *window, const QPointF &local, const QPointF &global,
-                                      Qt::MouseButtons state, Qt::MouseButton button,
-                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow *window, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString &text,
-                                    bool autorep, ushort count);
 
 namespace TestAgent {
 
 namespace {
-
-// Input timestamps: apart by more than a double-click interval, except within
-// a double click.
-int timestamp = 100000;
-int nextTimestamp(int step = 1000) {
-    timestamp += step;
-    return timestamp;
-}
 
 Qt::MouseButton buttonNamed(const std::string &name, bool *ok) {
     *ok = true;
