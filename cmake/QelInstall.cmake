@@ -54,6 +54,8 @@ endfunction()
 # qel_add_application(<name>
 #                     PROGRAM <program.qel>
 #                     [INTERPRETER <qel|qel-zeta>]   default qel
+#                     [LIBRARIES <lib.qel>...]       imported by the program,
+#                                                    beside it
 #                     [FILES <folder>]               read beside the executable
 #                     [DESKTOP <name.desktop.in>]    @BINDIR@ becomes the
 #                                                    installed bin/ folder
@@ -66,7 +68,7 @@ endfunction()
 # installed, in the layout above. The build folder has room for one
 # application's files/ (Skarvo's); installed, each has its own.
 function(qel_add_application name)
-  cmake_parse_arguments(PARSE_ARGV 1 app "" "PROGRAM;INTERPRETER;FILES;DESKTOP" "ICONS")
+  cmake_parse_arguments(PARSE_ARGV 1 app "" "PROGRAM;INTERPRETER;FILES;DESKTOP" "ICONS;LIBRARIES")
   if(NOT app_PROGRAM)
     message(FATAL_ERROR "qel_add_application(${name}): PROGRAM is missing")
   endif()
@@ -74,10 +76,13 @@ function(qel_add_application name)
     set(app_INTERPRETER qel)
   endif()
   get_filename_component(program ${app_PROGRAM} ABSOLUTE)
+  get_filename_component(program_dir ${program} DIRECTORY)
+  list(TRANSFORM app_LIBRARIES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 
   # Binding runs the interpreter but no window, so it needs no display. -bind
   # writes the target executable; the old file is removed first, since a
-  # copy of it may still be running.
+  # copy of it may still be running. It runs in the program's folder, where
+  # the program's imports find their libraries.
   set(outputs)
   foreach(variant IN ITEMS build installed)
     if(variant STREQUAL "build")
@@ -91,7 +96,8 @@ function(qel_add_application name)
       OUTPUT ${bound}
       COMMAND ${CMAKE_COMMAND} -E rm -f ${bound}
       COMMAND $<TARGET_FILE:${interpreter}> -bind ${bound} ${program}
-      DEPENDS ${interpreter} ${program}
+      DEPENDS ${interpreter} ${program} ${app_LIBRARIES}
+      WORKING_DIRECTORY ${program_dir}
       COMMENT "Binding ${app_PROGRAM} into ${bound}"
       VERBATIM)
     list(APPEND outputs ${bound})
