@@ -7,6 +7,7 @@
 //   wait-picture ID COUNT  until a drawing view's picture holds COUNT
 //                          operations or more (the program draws on its own
 //                          thread, after the views it made are there)
+//   expect-picture ID TEXT until one of those operations holds TEXT
 #include "Application.h"
 #include "QelInterface.h"
 #include "QelView.h"
@@ -56,6 +57,16 @@ void TestAgent::addApplicationActions() {
         print("events " + step.word(1) + " \"" + PendingEvents::MessagesText(window->pendingText()) +
               "\" drops \"" + PendingEvents::DropsText(window->pendingText()) + "\"");
         return Result::done();
+    });
+    addAction("expect-picture", 2, 2, "ID TEXT", [](const Step &step) {
+        QelInterface *app = application();
+        QelView *view = app ? app->DrawingView(step.word(1).c_str()) : nullptr;
+        if (!view) return Result::again("no drawing view '" + step.word(1) + "'");
+        int32 count = view->picture ? view->picture->CountOperations() : 0;
+        for (int32 i = 0; i < count; i++)
+            if (view->picture->OperationAt(i).description.find(step.word(2)) != std::string::npos)
+                return Result::done();
+        return Result::again("no operation of '" + step.word(1) + "' holds '" + step.word(2) + "'");
     });
     addAction("dump-picture", 1, 1, "ID", [](const Step &step) {
         QelInterface *app = application();

@@ -8,6 +8,7 @@
 //   expect NAME TEXT           until the view's state holds TEXT (fails after
 //                              the timeout); for state that depends on fonts
 //                              nowhere else
+//   expect-not NAME TEXT       until the view's state no longer holds TEXT
 //   expect-focus NAME          until the view, or the field inside it, or
 //                              the part NAME:PART (TestAgent.h), has the
 //                              keyboard focus
@@ -120,6 +121,14 @@ void addControlActions() {
         std::string state = view->Describe();
         if (state.find(step.word(2)) == std::string::npos)
             return Result::again("'" + step.word(2) + "' not in: " + state);
+        return Result::done();
+    });
+    addAction("expect-not", 2, 2, "NAME TEXT", [](const Step &step) {
+        BView *view = findView(step.word(1));
+        if (!view) return Result::again("no view named '" + step.word(1) + "'");
+        std::string state = view->Describe();
+        if (state.find(step.word(2)) != std::string::npos)
+            return Result::again("'" + step.word(2) + "' still in: " + state);
         return Result::done();
     });
     addAction("expect-focus", 1, 1, "NAME", [](const Step &step) {

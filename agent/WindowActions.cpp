@@ -41,6 +41,7 @@
 //   dump-clipboard            prints "clipboard TEXT" with the clipboard's
 //                             text in double quotes ('\', '"' and line
 //                             breaks escaped), "clipboard none" without text
+//   wait-clipboard            until the clipboard holds a text
 //   resize-window ID WIDTH HEIGHT
 //                             the user drags the window's frame until the
 //                             window is that size (as WINDOW GET answers it,
@@ -453,6 +454,11 @@ void addWindowActions() {
             return Result::done();
         }
         print("clipboard " + quoted(data->text().toUtf8().toStdString()));
+        return Result::done();
+    });
+    addAction("wait-clipboard", 0, 0, "", [](const Step &) {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        if (!data || !data->hasText()) return Result::again("no text on the clipboard");
         return Result::done();
     });
     addAction("resize-window", 3, 3, "ID WIDTH HEIGHT", [](const Step &step) {
