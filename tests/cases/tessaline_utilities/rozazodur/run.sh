@@ -12,9 +12,9 @@ person() {
 }
 # The window's frame: "placed" when its corner is inside the range.
 placement() {
-    sed -n "s/^window 0 \"Mainview\" QelWindow \(title=\"[^\"]*\"\) frame=\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\) .*\(limits=[^ ]*\).*/\1 \2 \3 \4 \5 \6/p" report |
-    while read -r title x y x2 y2 limits; do
-        if [ "$x" = "$y" ] && [ "$x" -ge $(( $1 + 10 )) ] && [ "$x" -le $(( $2 + 10 )) ]; then echo "$title placed"; else echo "$title at $x,$y"; fi
+    sed -n "s/^window 0 \"Mainview\" QelWindow \(title=\"[^\"]*\"\) frame=\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\) .*\(limits=[^ ]*\).*/\2 \3 \4 \5 \6 \1/p" report |
+    while read -r x y x2 y2 limits title; do
+        if [ "$x" = "$y" ] && [ "$x" -ge "$1" ] && [ "$x" -le "$2" ]; then echo "$title placed"; else echo "$title at $x,$y"; fi
         echo "size $((x2 - x)) x $((y2 - y)) $limits"
     done
     sed -i "/^window 0 \"Mainview\" QelWindow/d" report

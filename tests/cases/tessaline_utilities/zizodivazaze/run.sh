@@ -24,9 +24,9 @@ person "$HOME/people/Ann Lee" name "Ann Lee" country "UK" wcountry "Ireland"
 before=$(stat -c %z "$HOME/people/Jean Dupont")
 QEL_TEST_AGENT=agent "$bin/tessaline" ca
 echo "exit status $?"
-sed -n "s/^window 0 \"Mainview\" QelWindow \(title=\"[^\"]*\"\) frame=\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\) .*\(limits=[^ ]*\).*/\1 \2 \3 \4 \5 \6/p" report |
-while read -r title x y x2 y2 limits; do
-    if [ "$x" = "$y" ] && [ "$x" -ge 35 ] && [ "$x" -le 334 ]; then echo "$title placed"; else echo "$title at $x,$y"; fi
+sed -n "s/^window 0 \"Mainview\" QelWindow \(title=\"[^\"]*\"\) frame=\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\) .*\(limits=[^ ]*\).*/\2 \3 \4 \5 \6 \1/p" report |
+while read -r x y x2 y2 limits title; do
+    if [ "$x" = "$y" ] && [ "$x" -ge 25 ] && [ "$x" -le 324 ]; then echo "$title placed"; else echo "$title at $x,$y"; fi
     echo "size $((x2 - x)) x $((y2 - y)) $limits"
 done
 sed -e '/^window 0 "Mainview" QelWindow/d' -e 's/^describe \([A-Za-z]*\) \("[^"]*"\) .* label=/\1 \2 label=/' report
