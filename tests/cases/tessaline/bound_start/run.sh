@@ -10,7 +10,9 @@ tl="$bin/tessaline"
 export FONTCONFIG_FILE="$bin/tests/fonts.conf"
 test -x "$tl" || echo "no executable $tl"
 length=$(tail -c 38 "$tl" | head -c 8 | sed "s/^0*//")
-tail -c $((length + 47)) "$tl" | head -n 5
+# The payload: the utilities' library first, then the program itself.
+tail -c $((length + 47)) "$tl" | sed -n "1,/^import __END_OF_IMPORT$/p" | grep -a "^import "
+tail -c $((length + 47)) "$tl" | sed -n '/^import __END_OF_IMPORT$/{n;p;q;}'
 # The tooltip bubble shows whenever the pointer rests on a control long
 # enough: its window is left out of the dumps.
 QEL_TEST_AGENT=agent "$tl" Ad /no/such/file
