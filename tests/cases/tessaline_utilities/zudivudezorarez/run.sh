@@ -4,7 +4,8 @@
 # 27 rows), and the cellphone is written twice, as cell and as cphone (empty
 # for a business Person). A full name holding "/" is refused with an alert;
 # a file of the full name already there is emptied only when the user says
-# so (here: kept, its data and attributes as they were). "No, Exit" ends the
+# so (kept, its data and attributes as they were; or emptied, with the
+# new attributes added to the old ones). "No, Exit" ends the
 # program.
 bin=$(dirname "$QEL")
 export HOME="$PWD/home"
@@ -12,6 +13,9 @@ p="$HOME/people"
 mkdir -p "$p"
 printf 'Some notes\n' > "$p/Old Friend"
 "$bin/addattr" -t string -- META:city Oldtown "$p/Old Friend"
+printf 'Other notes\n' > "$p/Other Friend"
+"$bin/addattr" -t string -- META:nickname Otto "$p/Other Friend"
+"$bin/addattr" -t string -- META:city Othertown "$p/Other Friend"
 QEL_TEST_AGENT=agent "$bin/tessaline" npw
 echo "exit status $?"
 sed -e 's/^describe \([A-Za-z]*\) \("[^"]*"\) /\1 \2 /' -e 's/ divider=[^ ]*//' -e '/^window [0-9]* "" BubbleWindow /d' report
@@ -25,3 +29,5 @@ for f in "Jo Doe" "Bo Biz"; do
 done
 cat "$p/Old Friend"
 "$bin/catattr" META:city "$p/Old Friend" | sed "s|$p/||"
+wc -c < "$p/Other Friend"
+for a in META:nickname META:city META:name META:cphone BEOS:TYPE; do "$bin/catattr" "$a" "$p/Other Friend" | sed "s|$p/||"; done
