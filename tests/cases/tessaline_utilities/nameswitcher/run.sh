@@ -5,7 +5,8 @@
 # title, a label longer than 30 characters is cut, and DO IT! is enabled
 # only while the chosen name differs from the file's. A rename onto a file
 # already there is refused with an alert and moves nothing; a rename to a
-# free name moves the file and shows the announcement. A Person without a
+# free name moves the file and shows the announcement; a name holding "/"
+# is refused with an alert. A Person without a
 # last name opens the manual input, whose values are written as the title,
 # first, last and full name; "Return to NS" changes nothing. A file that is
 # no Person file gets the alert and changes nothing.
@@ -24,6 +25,7 @@ printf 'another file\n' > "$p/Smith, John"
 person "$p/Ann Lee" firstname Ann lastname Lee name "Ann Lee"
 person "$p/Max" title Dr firstname Maximiliana lastname Featherstonehaugh-Smythe
 person "$p/Nolast" firstname Solo
+person "$p/Slash" firstname A lastname B/C
 : > "$p/plain"
 QEL_TEST_AGENT=agent "$bin/tessaline" ns
 echo "exit status $?"
