@@ -1,0 +1,11 @@
+# A text built by appending, as s = s + piece and t = t + a + b.
+import sys
+n = int(sys.argv[1]) if len(sys.argv) > 1 else 100000
+a = "c"
+b = "d"
+s = ""
+t = ""
+for i in range(1, n + 1):
+    s = s + "ab"
+    t = t + a + b
+print(len(s) + len(t))
