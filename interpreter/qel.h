@@ -169,6 +169,9 @@ struct arraydesc {
     int dimension = 0;
     void *pointer = nullptr;     /* doubles, or owned char* texts */
     int kind = 'd';              /* 'd' numeric, 's' string */
+    /* Elements the storage has room for (DIM reserves room when it grows
+     * an array); 0 when it holds exactly the elements the bounds give. */
+    long long capacity = 0;
 };
 
 /* ------------------------------------------------------------------ */
