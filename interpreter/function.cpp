@@ -253,6 +253,7 @@ static int wait_for(pid_t pid) {
 
 /* SYSTEM$: the command's whole standard output (a zero byte ends it). */
 static char *do_system(const char *command_text) {
+    flush_output();
     fflush(stdout);
     fflush(stderr);
     int fds[2];
@@ -283,6 +284,7 @@ static char *do_system(const char *command_text) {
 /* SYSTEM: runs the command with the terminal in its shell mode and answers
  * its exit status (the raw wait status when it did not exit normally). */
 static double do_system2(const char *command_text) {
+    flush_output();
     fflush(stdout);
     fflush(stderr);
     if (curinized) reset_shell_mode();
@@ -327,6 +329,7 @@ static double ran(void) { return (double)rand() / 2147483647.0; }
 
 /* WAIT, PAUSE, SLEEP */
 void x_mywait(command *, void *) {
+    flush_output();
     double x = pop(SE_NUMBER)->value;
     if (!(x > 0)) x = 0;
     double whole = std::trunc(x);

@@ -146,6 +146,8 @@ void qerror_with_line(int level, const char *text, int line) {
     if (level > DEBUG) level = DEBUG;
     int printed = level <= infolevel;
     if (printed) {
+        /* What the program wrote so far comes before the message. */
+        flush_output();
         if (curinized) reset_shell_mode();
         fputs(level_prefix[level], stderr);
         switch (level) {
@@ -414,6 +416,7 @@ static void read_one_character(void) {
 }
 
 void end_it(void) {
+    flush_output();
     if (enterkeyflag) {
         fputs("---Press RETURN to continue ", stdout);
         fflush(stdout);
@@ -683,6 +686,7 @@ int mmain(int argc, char **argv, void *app) {
     infolevel = WARNING;
     library_path[0] = '\0';
     start_signal_thread();
+    ignore_broken_pipes();
 
     interpreter_path = find_interpreter(argc > 0 ? argv[0] : "qel");
     is_bound = isbound();

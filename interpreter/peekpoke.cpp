@@ -100,6 +100,7 @@ char *peek3(const char *key, const char *name) {
 
 /* PEEK(#n): one byte, 0 to 255, or -1 at the end of the input. */
 double peekfile(int stream) {
+    flush_output();
     if (stream == 0 || stream == 1234) return fgetc(stdin);
     if (badstream(stream, 0)) return 0;
     FILE *handle = stream_handle(stream);

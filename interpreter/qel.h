@@ -571,7 +571,13 @@ command *create_myopen(int bits);
 command *create_colour(int mode);
 command *create_pps(int type, int flag);
 void myswitch(int stream);
+/* Writes text to the current output stream as part of the statement's
+ * output, which flush_output writes out (at the latest when the statement
+ * ends) and reports a failure of. */
 void onestring(const char *text);
+void flush_output(void);
+/* SIGPIPE ignored for the process: a closed pipe fails the write instead. */
+void ignore_broken_pipes(void);
 void replace(char *text);           /* expands backslash escapes in place */
 void end_curses(void);
 /* Streams 0 to 127: handle and mode (0 closed, 1 reading, 2 writing, 3 both). */
