@@ -398,9 +398,19 @@ static bool format_percent(std::string &out, double x, const char *format) {
     if (point) conversion += ".";
     if (precision >= 0) conversion += std::to_string(precision < limit ? precision : limit);
     conversion += *p;
-    std::string buffer(FORMAT_LIMIT, '\0');
-    c_snprintf(&buffer[0], FORMAT_LIMIT, conversion.c_str(), x);
-    out.assign(buffer.c_str());
+    /* Most results are short: formatted on the stack, and only a wide one
+     * again into a block of its own size (at most FORMAT_LIMIT bytes). */
+    char small[128];
+    int n = c_snprintf(small, sizeof small, conversion.c_str(), x);
+    if (n < 0) n = 0;
+    if ((size_t)n < sizeof small) {
+        out.assign(small, (size_t)n);
+        return true;
+    }
+    size_t size = (size_t)n + 1 < FORMAT_LIMIT ? (size_t)n + 1 : FORMAT_LIMIT;
+    out.resize(size);
+    c_snprintf(&out[0], size, conversion.c_str(), x);
+    out.resize(size - 1);
     return true;
 }
 
@@ -512,17 +522,70 @@ static char *str_with_format(double x, const char *format, const char *pair) {
 /* The dispatcher.                                                     */
 
 /* One popped argument; a text taken off its stack entry is owned here, so
- * that pushing the result cannot release it. */
+ * that pushing the result cannot release it.  Only the arguments a
+ * function takes are filled in (`arguments`), nothing is cleared for the
+ * others. */
 struct argument {
-    bool is_text = false;
-    char *text = nullptr;        /* the entry's own copy, freed here */
-    const char *view = nullptr;  /* or a variable's text, lent for the call */
-    double value = 0;
-    ~argument() {
-        if (text) my_free(text);
-    }
+    char *text;        /* the entry's own copy, freed here */
+    const char *view;  /* or a variable's text, lent for the call */
+    double value;
     const char *s() const { return text ? text : view ? view : ""; }
 };
+
+struct arguments {
+    argument a[6];
+    int n = 0;
+    ~arguments() {
+        for (int i = 0; i < n; i++)
+            if (a[i].text) my_free(a[i].text);
+    }
+};
+
+/* The numeric functions of one or two numbers, done in place on the stack
+ * like an operator: the result takes the first argument's entry.  Answers
+ * false, having changed nothing, when the arguments are not numbers on the
+ * stack (the dispatcher then reports it). */
+static inline bool numeric_function(int code) {
+    stackentry *top = stackhead->prev;
+    if (top == stackroot || top->type != SE_NUMBER) return false;
+    double x = top->value;
+    switch (code) {
+    case FN_SIN: top->value = sin(x); return true;
+    case FN_ASIN: top->value = asin(x); return true;
+    case FN_COS: top->value = cos(x); return true;
+    case FN_ACOS: top->value = acos(x); return true;
+    case FN_TAN: top->value = tan(x); return true;
+    case FN_ATAN: top->value = atan(x); return true;
+    case FN_EXP: top->value = exp(x); return true;
+    case FN_LOG: top->value = log(x); return true;
+    case FN_SQRT: top->value = sqrt(x); return true;
+    case FN_SQR: top->value = x * x; return true;
+    case FN_FRAC: top->value = x >= 0 ? x - floor(x) : x + floor(-x); return true;
+    case FN_ABS: top->value = fabs(x); return true;
+    case FN_SIG: top->value = x > 0 ? 1 : (x < 0 ? -1 : 0); return true;
+    case FN_INT: top->value = trunc(x); return true;
+    default: break;
+    }
+    stackentry *below = top->prev;
+    if (below == stackroot || below->type != SE_NUMBER) return false;
+    double y = x;
+    x = below->value;
+    double r;
+    switch (code) {
+    case FN_MOD: r = x - (double)to_int(x / y) * y; break;
+    case FN_MIN: r = x > y ? y : x; break;
+    case FN_MAX: r = x > y ? x : y; break;
+    case FN_AND: r = to_int(x) & to_int(y); break;
+    case FN_OR: r = to_int(x) | to_int(y); break;
+    case FN_EOR: r = to_int(x) ^ to_int(y); break;
+    case FN_ATAN2: r = atan2(x, y); break;
+    case FN_LOG2: r = log(x) / log(y); break;
+    default: return false;
+    }
+    below->value = r;
+    stackhead = top;
+    return true;
+}
 
 static int arity_of(int code) {
     switch (code) {
@@ -538,16 +601,19 @@ int function_arity(int code) { return arity_of(code); }
 
 void x_function(command *cmd, void *app) {
     int code = cmd->args;
+    if (numeric_function(code)) return;
     int n = arity_of(code);
     if (n < 0) {
         qerror(ERROR, "function called but not implemented");
         return;
     }
-    argument a[6];
+    arguments popped;
+    argument *a = popped.a;
+    for (int i = 0; i < n; i++) a[i] = argument{nullptr, nullptr, 0};
+    popped.n = n;
     for (int i = n - 1; i >= 0; i--) {
         stackentry *e = pop(SE_STRING_OR_NUMBER);
         if (e->type == SE_STRING) {
-            a[i].is_text = true;
             if (!e->pointer && e->slot) {
                 /* A variable lent as it is (see fuse.cpp): no copy. */
                 a[i].view = *e->slot;
@@ -559,8 +625,8 @@ void x_function(command *cmd, void *app) {
             a[i].value = e->value;
         }
     }
-    double x = a[0].value, y = a[1].value;
-    const char *s = a[0].s(), *t = a[1].s();
+    double x = n > 0 ? a[0].value : 0, y = n > 1 ? a[1].value : 0;
+    const char *s = n > 0 ? a[0].s() : "", *t = n > 1 ? a[1].s() : "";
     /* The length only where a function needs it: MID$ and LEFT$ of a long
      * text look at no more of it than they take. */
     auto length = [s] { return (long long)strlen(s); };
