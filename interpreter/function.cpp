@@ -103,30 +103,36 @@ command *create_changestring(int code) {
 /* ------------------------------------------------------------------ */
 /* String helpers.                                                     */
 
-/* The bytes from 0-based first to last inclusive, clamped to the text. */
-static char *fromto(const char *text, long long first, long long last) {
-    /* Bytes past last never matter: a text at least that long counts as
-     * ending right there. */
-    long long len = last < 0 ? 0 : (long long)strnlen(text, (size_t)last + 1);
+/* A new text of n bytes (none of them zero), its length known. */
+static char *text_copy(const char *bytes, size_t n) {
+    char *p = (char *)my_malloc(n + 1);
+    memcpy(p, bytes, n);
+    p[n] = '\0';
+    text_set_length(p, n);
+    return p;
+}
+
+/* The bytes from 0-based first to last inclusive of a text of len bytes,
+ * clamped to the text. */
+static char *fromto(const char *text, long long len, long long first, long long last) {
     if (first < 0) first = 0;
     if (last >= len) last = len - 1;
     if (last < first || last < 0 || first >= len) return my_strdup("");
-    return my_strndup(text + first, (size_t)(last - first + 1));
+    return text_copy(text + first, (size_t)(last - first + 1));
 }
 
-/* 1-based position of the first t in s at or after start, 0 for none. */
-static long long find_forward(const char *s, const char *t, long long start) {
-    long long len = (long long)strlen(s);
+/* 1-based position of the first t (tlen bytes) in s (len bytes) at or
+ * after start, 0 for none. */
+static long long find_forward(const char *s, long long len, const char *t, long long tlen, long long start) {
     if (start < 1) start = 1;
     if (start > len) return 0;
-    if (!*t) return start;
-    const char *found = strstr(s + start - 1, t);
+    if (!tlen) return start;
+    const char *found = (const char *)memmem(s + start - 1, (size_t)(len - start + 1), t, (size_t)tlen);
     return found ? found - s + 1 : 0;
 }
 
 /* 1-based position of the last t in s at or before start, 0 for none. */
-static long long find_backward(const char *s, const char *t, long long start) {
-    long long len = (long long)strlen(s), tlen = (long long)strlen(t);
+static long long find_backward(const char *s, long long len, const char *t, long long tlen, long long start) {
     if (start > len) start = len;
     for (long long i = start; i >= 1; i--)
         if (i - 1 + tlen <= len && !memcmp(s + i - 1, t, (size_t)tlen)) return i;
@@ -530,6 +536,7 @@ struct argument {
     const char *view;  /* or a variable's text, lent for the call */
     double value;
     const char *s() const { return text ? text : view ? view : ""; }
+    long long len() const { return (long long)text_length(text ? text : view); }
 };
 
 struct arguments {
@@ -625,11 +632,12 @@ void x_function(command *cmd, void *app) {
             a[i].value = e->value;
         }
     }
-    double x = n > 0 ? a[0].value : 0, y = n > 1 ? a[1].value : 0;
+    double x = n > 0 ? a[0].value : 0, y = n > 1 ? a[1].value : 0, z = n > 2 ? a[2].value : 0;
     const char *s = n > 0 ? a[0].s() : "", *t = n > 1 ? a[1].s() : "";
-    /* The length only where a function needs it: MID$ and LEFT$ of a long
-     * text look at no more of it than they take. */
-    auto length = [s] { return (long long)strlen(s); };
+    /* The length only where a function needs it; a text keeps it once
+     * measured. */
+    auto length = [a, n] { return n > 0 ? a[0].len() : 0LL; };
+    auto length2 = [a, n] { return n > 1 ? a[1].len() : 0LL; };
 
     char *text = nullptr; /* a string result */
     double number = 0;    /* a numeric result */
@@ -686,38 +694,38 @@ void x_function(command *cmd, void *app) {
     case FN_TRANSLATE: text = gettranslation(s); break;
     case FN_DEC2: number = other2dec(s, to_int(y)); break;
     case FN_ATAN2: number = atan2(x, y); break;
-    case FN_LEFT: text = fromto(s, 0, count_of(y) - 1); break;
+    case FN_LEFT: text = fromto(s, length(), 0, count_of(y) - 1); break;
     case FN_AND: number = to_int(x) & to_int(y); break;
     case FN_OR: number = to_int(x) | to_int(y); break;
     case FN_EOR: number = to_int(x) ^ to_int(y); break;
     case FN_LOG2: number = log(x) / log(y); break;
     case FN_RIGHT: {
         long long len = length();
-        text = fromto(s, len - count_of(y), len - 1);
+        text = fromto(s, len, len - count_of(y), len - 1);
         break;
     }
-    case FN_INSTR: number = *t ? (double)find_forward(s, t, 1) : 0; break;
-    case FN_RINSTR: number = (double)find_backward(s, t, length()); break;
+    case FN_INSTR: number = *t ? (double)find_forward(s, length(), t, length2(), 1) : 0; break;
+    case FN_RINSTR: number = (double)find_backward(s, length(), t, length2(), length()); break;
     case FN_STR2: text = str_with_format(x, t, nullptr); break;
     case FN_MOD: number = x - (double)to_int(x / y) * y; break;
     case FN_MIN: number = x > y ? y : x; break;
     case FN_MAX: number = x > y ? x : y; break;
     case FN_PEEK_STR2: text = peek3(s, t); break;
-    case FN_MID2: text = fromto(s, count_of(y) - 1, length()); break;
+    case FN_MID2: text = fromto(s, length(), count_of(y) - 1, length()); break;
     case FN_MID3: {
-        long long p = count_of(y), m = count_of(a[2].value);
-        text = fromto(s, p - 1, p + m - 2);
+        long long p = count_of(y), m = count_of(z);
+        text = fromto(s, length(), p - 1, p + m - 2);
         break;
     }
-    case FN_INSTR3: number = (double)find_forward(s, t, count_of(a[2].value)); break;
+    case FN_INSTR3: number = (double)find_forward(s, length(), t, length2(), count_of(z)); break;
     case FN_RINSTR3: {
-        long long start = count_of(a[2].value);
-        number = start < 1 ? 0 : (double)find_backward(s, t, start);
+        long long start = count_of(z);
+        number = start < 1 ? 0 : (double)find_backward(s, length(), t, length2(), start);
         break;
     }
     case FN_STR3: text = str_with_format(x, t, a[2].s()); break;
-    case FN_GETBIT: text = getbit(to_int(x), to_int(y), to_int(a[2].value), to_int(a[3].value)); break;
-    case FN_GETSCREEN: text = getchars(to_int(x), to_int(y), to_int(a[2].value), to_int(a[3].value)); break;
+    case FN_GETBIT: text = getbit(to_int(x), to_int(y), to_int(z), to_int(a[3].value)); break;
+    case FN_GETSCREEN: text = getchars(to_int(x), to_int(y), to_int(z), to_int(a[3].value)); break;
     default: {
         /* The GUI functions (seam/gui_calls.list). */
         const char *texts[6];
@@ -753,21 +761,14 @@ void x_function(command *cmd, void *app) {
 void x_concat(command *, void *) {
     stackentry *second = pop(SE_STRING);
     stackentry *first = pop(SE_STRING);
-    const char *a = first->pointer ? (const char *)first->pointer : "";
     const char *b = second->pointer ? (const char *)second->pointer : "";
-    size_t la = strlen(a), lb = strlen(b);
-    char *joined;
-    if (first->pointer) {
-        /* The first operand's own copy grows into the result (with the
-         * four spare bytes that every block has). */
-        joined = (char *)realloc(first->pointer, la + lb + 1 + 4);
-        if (!joined) joined = (char *)my_malloc(la + lb + 1); /* reports and stops */
-        first->pointer = nullptr;
-    } else {
-        joined = (char *)my_malloc(la + lb + 1);
-        memcpy(joined, a, la);
-    }
-    memcpy(joined + la, b, lb + 1);
+    size_t la = text_length((const char *)first->pointer), lb = text_length((const char *)second->pointer);
+    /* The first operand's own copy grows into the result. */
+    char *joined = text_reserve((char *)first->pointer, la + lb);
+    first->pointer = nullptr;
+    memcpy(joined + la, b, lb);
+    joined[la + lb] = '\0';
+    text_set_length(joined, la + lb);
     push_string(joined);
 }
 

@@ -218,10 +218,32 @@ void std_diag(const char *action, int type, const char *name);
 void signal_handler(int sig);
 /* ON INTERRUPT BREAK (1) or ON INTERRUPT CONTINUE (0). */
 void set_interrupt_mode(int on_break);
+/* Every block of my_malloc has this header in front of it.  A text (the
+ * interpreter's strings: variables, array elements, stack entries) keeps
+ * its length there once it was measured, so that appending and the string
+ * functions need not walk it; a text ends at its first zero byte all the
+ * same, and the bytes of a text are never changed in place once its length
+ * is known (a changed text is a new block, or grows through text_reserve). */
+struct text_header {
+    size_t length;      /* the text's length, or TEXT_LENGTH_UNKNOWN */
+    size_t capacity;    /* bytes the block holds after the header */
+};
+#define TEXT_LENGTH_UNKNOWN ((size_t)-1)
 void *my_malloc(size_t size);
 char *my_strdup(const char *text);
 char *my_strndup(const char *text, size_t n);
 void my_free(void *p);
+/* The length of a text of my_malloc (0 for none), measured once. */
+inline size_t text_length(const char *text) {
+    if (!text) return 0;
+    text_header *h = (text_header *)text - 1;
+    if (h->length == TEXT_LENGTH_UNKNOWN) h->length = strlen(text);
+    return h->length;
+}
+inline void text_set_length(char *text, size_t length) { ((text_header *)text - 1)->length = length; }
+/* A text's block made to hold `length` bytes and the terminator, moved
+ * if need be (with room to spare); a new empty text for none. */
+char *text_reserve(char *text, size_t length);
 const char *my_strerror(int err);
 libfile *new_file(const char *name, const char *shortname);
 /* Both answer a static buffer that the next call overwrites. */
