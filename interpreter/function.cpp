@@ -349,8 +349,10 @@ void x_mywait(command *, void *) {
 
 /* BEEP, BELL */
 void x_mybell(command *, void *) {
+    flush_output();
+    errno = 0;
     fputc(7, stdout);
-    fflush(stdout);
+    if (fflush(stdout) != 0 && errno == EPIPE) end_by_broken_pipe();
 }
 
 /* ------------------------------------------------------------------ */

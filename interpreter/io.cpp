@@ -167,7 +167,7 @@ void ignore_broken_pipes(void) {
     sigaction(SIGPIPE, &action, nullptr);
 }
 
-[[noreturn]] static void die_of_broken_pipe(void) {
+[[noreturn]] void end_by_broken_pipe(void) {
     struct sigaction action;
     memset(&action, 0, sizeof action);
     action.sa_handler = SIG_DFL;
@@ -192,7 +192,7 @@ void flush_output(void) {
     clearerr(handle);
     if (!failed) return;
     if (handle == stdout) {
-        if (err == EPIPE) die_of_broken_pipe();
+        if (err == EPIPE) end_by_broken_pipe();
         return;                 /* the console's other failures go unreported */
     }
     qerrorf(ERROR, "could not write to stream %d: %s", pending_stream, my_strerror(err));

@@ -600,6 +600,9 @@ void onestring(const char *text);
 void flush_output(void);
 /* SIGPIPE ignored for the process: a closed pipe fails the write instead. */
 void ignore_broken_pipes(void);
+/* Standard output's reader went away: the process ends by SIGPIPE, as it
+ * would have at the write. */
+[[noreturn]] void end_by_broken_pipe(void);
 void replace(char *text);           /* expands backslash escapes in place */
 void end_curses(void);
 /* Streams 0 to 127: handle and mode (0 closed, 1 reading, 2 writing, 3 both). */
