@@ -347,6 +347,7 @@ void run_it(void *app) {
             plain[cQCALL] = &&qcall;
             plain[cRETVAL] = &&retval;
             plain[cDOARRAY] = &&doarray;
+            plain[cFUNCTION] = &&function;
             for (int op = 0; op < fLAST; op++) {
                 fused[op] = op <= cLAST_COMMAND ? plain[op] : &&never;
                 traced[op] = &&trace;
@@ -552,6 +553,12 @@ void run_it(void *app) {
     }
     doarray:
         if (quick_numeric_element(cmd)) {
+            cmd = cmd->next;
+            DISPATCH();
+        }
+        goto executor;
+    function:
+        if (numeric_builtin(cmd->args)) {
             cmd = cmd->next;
             DISPATCH();
         }

@@ -16,6 +16,7 @@
 
 #include <charconv>
 #include "function_codes.h"
+#include "operators.h"
 #include "graphic.h"
 
 #include <cerrno>
@@ -550,52 +551,6 @@ struct arguments {
     }
 };
 
-/* The numeric functions of one or two numbers, done in place on the stack
- * like an operator: the result takes the first argument's entry.  Answers
- * false, having changed nothing, when the arguments are not numbers on the
- * stack (the dispatcher then reports it). */
-static inline bool numeric_function(int code) {
-    stackentry *top = stackhead->prev;
-    if (top == stackroot || top->type != SE_NUMBER) return false;
-    double x = top->value;
-    switch (code) {
-    case FN_SIN: top->value = sin(x); return true;
-    case FN_ASIN: top->value = asin(x); return true;
-    case FN_COS: top->value = cos(x); return true;
-    case FN_ACOS: top->value = acos(x); return true;
-    case FN_TAN: top->value = tan(x); return true;
-    case FN_ATAN: top->value = atan(x); return true;
-    case FN_EXP: top->value = exp(x); return true;
-    case FN_LOG: top->value = log(x); return true;
-    case FN_SQRT: top->value = sqrt(x); return true;
-    case FN_SQR: top->value = x * x; return true;
-    case FN_FRAC: top->value = x >= 0 ? x - floor(x) : x + floor(-x); return true;
-    case FN_ABS: top->value = fabs(x); return true;
-    case FN_SIG: top->value = x > 0 ? 1 : (x < 0 ? -1 : 0); return true;
-    case FN_INT: top->value = trunc(x); return true;
-    default: break;
-    }
-    stackentry *below = top->prev;
-    if (below == stackroot || below->type != SE_NUMBER) return false;
-    double y = x;
-    x = below->value;
-    double r;
-    switch (code) {
-    case FN_MOD: r = x - (double)to_int(x / y) * y; break;
-    case FN_MIN: r = x > y ? y : x; break;
-    case FN_MAX: r = x > y ? x : y; break;
-    case FN_AND: r = to_int(x) & to_int(y); break;
-    case FN_OR: r = to_int(x) | to_int(y); break;
-    case FN_EOR: r = to_int(x) ^ to_int(y); break;
-    case FN_ATAN2: r = atan2(x, y); break;
-    case FN_LOG2: r = log(x) / log(y); break;
-    default: return false;
-    }
-    below->value = r;
-    stackhead = top;
-    return true;
-}
-
 static int arity_of(int code) {
     switch (code) {
 #define FUNCTION_CODE(c, name, arguments, result, form) \
@@ -610,7 +565,7 @@ int function_arity(int code) { return arity_of(code); }
 
 void x_function(command *cmd, void *app) {
     int code = cmd->args;
-    if (numeric_function(code)) return;
+    if (numeric_builtin(code)) return;
     int n = arity_of(code);
     if (n < 0) {
         qerror(ERROR, "function called but not implemented");
