@@ -31,6 +31,7 @@ import argparse
 import concurrent.futures
 import datetime
 import json
+import math
 import os
 import platform
 import shlex
@@ -45,7 +46,22 @@ REPO_DIR = os.path.dirname(BENCH_DIR)
 README = os.path.join(BENCH_DIR, "README.md")
 TEST_CASES = os.path.join(REPO_DIR, "tests", "cases", "bench")
 
-BENCHMARKS = ["loop", "fib", "sieve", "strings", "matrix", "startup"]
+BENCHMARKS = ["loop", "fib", "sieve", "strings", "matrix", "startup",
+              "append", "walk", "instr", "printfile", "grow", "builtins", "poll"]
+
+# Workloads measured at two sizes, n and 10 n, given to every program as its
+# argument: besides the two times the table shows each interpreter's growth
+# exponent, log10 of the cost at 10 n over the cost at n (1.0: the cost grows
+# as the work does, 2.0: as its square).  The others run at their one size.
+SIZES = {
+    "append": 100000,
+    "walk": 100000,
+    "instr": 100000,
+    "printfile": 20000,
+    "grow": 10000,
+    "builtins": 500000,
+    "poll": 10000,
+}
 
 BEGIN_MARK = "<!-- results: written by bench/run.py -->"
 END_MARK = "<!-- end of results -->"
@@ -65,8 +81,8 @@ class Interpreter:
         self.argv = argv  # the program's path is appended
         self.version_argv = version_argv
 
-    def command(self, program):
-        return self.argv + [program]
+    def command(self, program, size=None):
+        return self.argv + [program] + ([str(size)] if size else [])
 
     def version(self):
         if not self.version_argv:
@@ -129,12 +145,13 @@ def result_of(stdout):
     return lines[-1] if lines else ""
 
 
-def check_run(interp, program, timeout):
+def check_run(interp, program, size, timeout):
     """Runs a program once; returns (result or None, seconds, problem text)."""
     start = time.monotonic()
     try:
-        out = subprocess.run(interp.command(program), capture_output=True, timeout=timeout,
-                             stdin=subprocess.DEVNULL, env=run_env())
+        with tempfile.TemporaryDirectory() as work:
+            out = subprocess.run(interp.command(program, size), capture_output=True, timeout=timeout,
+                                 stdin=subprocess.DEVNULL, env=run_env(), cwd=work)
     except subprocess.TimeoutExpired:
         return None, timeout, "no result within %d s" % timeout
     except OSError as e:
@@ -148,18 +165,19 @@ def check_run(interp, program, timeout):
     return result_of(stdout), seconds, ""
 
 
-def hyperfine(interp, program, runs, warmup):
+def hyperfine(interp, program, size, runs, warmup):
     """Times one program with hyperfine; returns its median in seconds."""
-    command = " ".join(shlex.quote(word) for word in interp.command(program))
+    command = " ".join(shlex.quote(word) for word in interp.command(program, size))
     with tempfile.TemporaryDirectory() as tmp:
         export = os.path.join(tmp, "result.json")
         argv = ["hyperfine", "-N", "--style", "basic", "--runs", str(runs),
                 "--export-json", export, "--command-name",
-                "%s %s" % (interp.name, os.path.relpath(program, BENCH_DIR))]
+                "%s %s%s" % (interp.name, os.path.relpath(program, BENCH_DIR), " %d" % size if size else "")]
         if warmup:
             argv += ["--warmup", str(warmup)]
         argv.append(command)
-        done = subprocess.run(argv, env=run_env(), stdin=subprocess.DEVNULL)
+        # Programs that write files write them into a folder of their own.
+        done = subprocess.run(argv, env=run_env(), stdin=subprocess.DEVNULL, cwd=tmp)
         if done.returncode != 0:
             return None
         with open(export) as f:
@@ -253,19 +271,64 @@ def check_test_copies(names):
     return stale
 
 
-def build_table(names, columns, medians, results, problems):
+def cases_of(names):
+    """The runs to make: (name, size), size None for a workload of one size."""
+    cases = []
+    for name in names:
+        if name in SIZES:
+            cases += [(name, SIZES[name]), (name, 10 * SIZES[name])]
+        else:
+            cases.append((name, None))
+    return cases
+
+
+def case_label(case):
+    name, size = case
+    return "%s %s" % (name, format(size, ",")) if size else name
+
+
+def program_of(case, interp):
+    """The interpreter's program for a case, or None when it has none."""
+    path = os.path.join(BENCH_DIR, case[0], case[0] + interp.suffix)
+    return path if os.path.exists(path) else None
+
+
+def build_table(cases, columns, medians, problems):
     peers = columns[1:]
     head = ["benchmark"] + [c.name for c in columns] + ["qel / " + p.name for p in peers]
     lines = ["| " + " | ".join(head) + " |",
              "|" + "|".join(["---"] + ["---:"] * (len(head) - 1)) + "|"]
-    for name in names:
-        if name in problems:
-            cells = [name] + ["-"] * len(columns) + ["-"] * len(peers)
-            cells[1] = "not timed: " + problems[name]
+    for case in cases:
+        label = case_label(case)
+        if case in problems:
+            cells = [label] + ["-"] * len(columns) + ["-"] * len(peers)
+            cells[1] = "not timed: " + problems[case]
         else:
-            qel = medians.get((name, "qel"))
-            cells = [name] + [format_time(medians.get((name, c.name))) for c in columns]
-            cells += [format_ratio(qel, medians.get((name, p.name))) for p in peers]
+            qel = medians.get((case, "qel"))
+            cells = [label] + [format_time(medians.get((case, c.name))) for c in columns]
+            cells += [format_ratio(qel, medians.get((case, p.name))) for p in peers]
+        lines.append("| " + " | ".join(cells) + " |")
+    return lines
+
+
+def growth(small, large):
+    if small is None or large is None or small <= 0 or large <= 0:
+        return "-"
+    return "%.2f" % math.log10(large / small)
+
+
+def build_growth_table(names, columns, medians):
+    """Each sized workload's growth exponent per interpreter."""
+    sized = [n for n in names if n in SIZES]
+    if not sized:
+        return []
+    head = ["workload", "n"] + [c.name for c in columns]
+    lines = ["| " + " | ".join(head) + " |",
+             "|" + "|".join(["---", "---:"] + ["---:"] * len(columns)) + "|"]
+    for name in sized:
+        small, large = (name, SIZES[name]), (name, 10 * SIZES[name])
+        cells = [name, format(SIZES[name], ",")]
+        cells += [growth(medians.get((small, c.name)), medians.get((large, c.name))) for c in columns]
         lines.append("| " + " | ".join(cells) + " |")
     return lines
 
@@ -346,58 +409,59 @@ def main():
     columns = [qel] + peers
 
     # 1. One checking run of everything; the results must agree.
-    jobs = [(name, interp) for name in names for interp in columns]
+    cases = cases_of(names)
+    jobs = [(case, interp) for case in cases for interp in columns if program_of(case, interp)]
     checked = {}
     print("checking results ...", flush=True)
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = {
-            pool.submit(check_run, interp,
-                        os.path.join(BENCH_DIR, name, name + interp.suffix), args.timeout): (name, interp)
-            for name, interp in jobs
+            pool.submit(check_run, interp, program_of(case, interp), case[1], args.timeout): (case, interp)
+            for case, interp in jobs
         }
         for future in concurrent.futures.as_completed(futures):
             checked[futures[future]] = future.result()
 
     problems = {}
-    results = {}
-    for name in names:
+    for case in cases:
         seen = {}
         failed = []
         for interp in columns:
-            result, seconds, problem = checked[(name, interp)]
+            if (case, interp) not in checked:
+                continue
+            result, seconds, problem = checked[(case, interp)]
             if problem:
                 failed.append("%s: %s" % (interp.name, problem))
             else:
                 seen[interp.name] = result
-                results[(name, interp.name)] = result
         line = ", ".join("%s %s" % (k, v) for k, v in seen.items())
-        print("  %-8s %s" % (name, line))
+        print("  %-18s %s" % (case_label(case), line))
         for f in failed:
-            print("  %-8s %s" % ("", f))
+            print("  %-18s %s" % ("", f))
         if failed:
-            problems[name] = "; ".join(failed)
+            problems[case] = "; ".join(failed)
         elif len(set(seen.values())) > 1:
-            problems[name] = "results differ (" + line + ")"
-    for name, problem in problems.items():
-        print("run.py: %s is not timed: %s" % (name, problem), file=sys.stderr)
+            problems[case] = "results differ (" + line + ")"
+    for case, problem in problems.items():
+        print("run.py: %s is not timed: %s" % (case_label(case), problem), file=sys.stderr)
 
     # 2. Timed runs, one program at a time.
     medians = {}
     runs_used = {}
-    for name in names:
-        if name in problems:
+    for case in cases:
+        if case in problems:
             continue
         for interp in columns:
-            seconds = checked[(name, interp)][1]
+            if (case, interp) not in checked:
+                continue
+            seconds = checked[(case, interp)][1]
             runs = runs_for(seconds, args.budget, args.min_runs, args.max_runs)
             warmup = 1 if seconds < 1 else 0
-            program = os.path.join(BENCH_DIR, name, name + interp.suffix)
-            median = hyperfine(interp, program, runs, warmup)
+            median = hyperfine(interp, program_of(case, interp), case[1], runs, warmup)
             if median is None:
-                problems[name] = "hyperfine failed for " + interp.name
+                problems[case] = "hyperfine failed for " + interp.name
                 break
-            medians[(name, interp.name)] = median
-            runs_used[(name, interp.name)] = runs
+            medians[(case, interp.name)] = median
+            runs_used[(case, interp.name)] = runs
 
     # 3. The table.
     versions = []
@@ -421,12 +485,17 @@ def main():
         " (below 1: qel is faster).",
         "",
     ]
-    lines += build_table(names, columns, medians, results, problems)
+    lines += build_table(cases, columns, medians, problems)
+    growth_lines = build_growth_table(names, columns, medians)
+    if growth_lines:
+        lines += ["", "Growth exponents: log10 of the median at 10 n over the median at n"
+                  " (1.00: the cost grows as the work does; start-up counts in both).", ""]
+        lines += growth_lines
     counts = []
-    for name in names:
-        used = ["%s %d" % (c.name, runs_used[(name, c.name)]) for c in columns if (name, c.name) in runs_used]
+    for case in cases:
+        used = ["%s %d" % (c.name, runs_used[(case, c.name)]) for c in columns if (case, c.name) in runs_used]
         if used:
-            counts.append("%s: %s" % (name, ", ".join(used)))
+            counts.append("%s: %s" % (case_label(case), ", ".join(used)))
     if counts:
         lines += ["", "Timed runs per program: " + "; ".join(counts) + "."]
     block = "\n".join(lines)

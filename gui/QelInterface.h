@@ -55,10 +55,12 @@ public:
     void RemoveView(BView *view);
     int WindowGet(const char *windowId, const char *option);
 
-    // Events and polled view state.
+    // Events and polled view state. GetMessageString, IsMouseIn and
+    // GetMouseMessages run on the interpreter's thread.
     const char *GetMessageString();
     int IsMouseIn(const char *viewId);
     const char *GetMouseMessages(const char *viewId);
+    bool ReadPointer(const char *viewId, struct PointerState *state);
     const char *KeyboardMessages(const char *viewId);
     void DropZone(const char *viewId);
 

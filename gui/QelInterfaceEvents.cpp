@@ -2,7 +2,9 @@
 // keyboard MESSAGE$ and VIEW DROPZONE.
 #include <cstdio>
 
+#include "GuiThread.h"
 #include "QelInterface.h"
+#include "QelList.h"
 #include "QelView.h"
 #include "QelWindow.h"
 
@@ -18,19 +20,32 @@ const char *QelInterface::GetMessageString() {
     return messageBuffer.c_str();
 }
 
+// ISMOUSEIN and MOUSE MESSAGE$ run on the interpreter's thread. They read the
+// pointer state that the registry keeps for each id (QelList::ReadPointer)
+// once every unit the program handed to the GUI thread has run, so that a
+// view made just before is found as a drawing statement would find it; while
+// units are still on their way the reading is a unit itself, after them.
+bool QelInterface::ReadPointer(const char *viewId, PointerState *state) {
+    if (!GuiThread::started()) return false;
+    if (GuiThread::idle()) return viewList->ReadPointer(viewId, state);
+    bool found = false;
+    GuiThread::call([&] { found = viewList->ReadPointer(viewId, state); });
+    return found;
+}
+
 int QelInterface::IsMouseIn(const char *viewId) {
-    QelView *view = DrawingView(viewId);
-    if (!view) return -1;
-    return 1 - view->mouseOutside;
+    PointerState state;
+    if (!ReadPointer(viewId, &state)) return -1;
+    return 1 - state.outside;
 }
 
 const char *QelInterface::GetMouseMessages(const char *viewId) {
     mouseMessageBuffer.clear();
-    QelView *view = DrawingView(viewId);
-    if (view) {
+    PointerState state;
+    if (ReadPointer(viewId, &state)) {
         char text[80];
-        snprintf(text, sizeof text, "%d:%d:%d:%d:%d", int(view->mouseX), int(view->mouseY),
-                 int(view->mouseLButton), int(view->mouseMButton), int(view->mouseRButton));
+        snprintf(text, sizeof text, "%d:%d:%d:%d:%d", int(state.x), int(state.y), int(state.primary),
+                 int(state.tertiary), int(state.secondary));
         mouseMessageBuffer = text;
     }
     return mouseMessageBuffer.c_str();

@@ -106,7 +106,7 @@ QelWindow *QelInterface::OpenWindow(BRect frame, const char *id, const char *tit
     view->SetLowColor(kGrey);
     view->SetHighColor(kBlack);
     giveEmptyPicture(view);
-    viewList->AddView(id, view, TYPE_QELVIEW);
+    viewList->AddView(id, view, TYPE_QELVIEW, view->pointerCell);
     window->SetSizeLimits(10, 3000, 10, 3000);
     window->Show();
     window->layout = -1;
@@ -124,7 +124,7 @@ void QelInterface::View(BRect frame, const char *id, const char *parentId) {
     view->SetHighColor(kBlack);
     parent->AddChild(view);
     giveEmptyPicture(view);
-    viewList->AddView(id, view, TYPE_QELVIEW);
+    viewList->AddView(id, view, TYPE_QELVIEW, view->pointerCell);
 }
 
 void QelInterface::BoxView(BRect frame, const char *id, const char *label, int lineType,
@@ -165,7 +165,7 @@ void QelInterface::TabView(const char *pageId, const char *label, const char *ta
     tabView->AddTab(page, tab);
     page->SetViewColor(kGrey);
     giveEmptyPicture(page);
-    viewList->AddView(pageId, page, TYPE_QELVIEW);
+    viewList->AddView(pageId, page, TYPE_QELVIEW, page->pointerCell);
     tab->SetLabel(label);
 }
 

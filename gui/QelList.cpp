@@ -2,11 +2,34 @@
 
 #include "View.h"
 
-void QelList::AddView(const char *id, BView *view, int32 kind) {
+void QelList::AddView(const char *id, BView *view, int32 kind, std::shared_ptr<PointerCell> pointer) {
+    if (kind != TYPE_QELVIEW) pointer = nullptr;
     ids.push_back(id ? id : "");
     views.push_back(view);
     kinds.push_back(kind);
+    pointers.push_back(pointer);
     if (!indexStale) firstEntry.emplace(ids.back(), int32(ids.size() - 1));  // keeps an earlier one
+    std::lock_guard<std::mutex> hold(pointerLock);
+    pointerOf.emplace(ids.back(), std::move(pointer));  // keeps an earlier one
+}
+
+void QelList::publishPointers() {
+    std::lock_guard<std::mutex> hold(pointerLock);
+    pointerOf.clear();
+    for (size_t i = 0; i < ids.size(); i++) pointerOf.emplace(ids[i], pointers[i]);
+}
+
+bool QelList::ReadPointer(const char *id, PointerState *state) const {
+    if (!id) return false;
+    std::shared_ptr<PointerCell> cell;
+    {
+        std::lock_guard<std::mutex> hold(pointerLock);
+        auto found = pointerOf.find(id);
+        if (found == pointerOf.end() || !found->second) return false;
+        cell = found->second;
+    }
+    *state = cell->Get();
+    return state->inWindow;
 }
 
 int32 QelList::ViewNum(const char *id) const {
@@ -36,7 +59,9 @@ void QelList::DelView(const char *id) {
     ids.erase(ids.begin() + index);
     views.erase(views.begin() + index);
     kinds.erase(kinds.begin() + index);
+    pointers.erase(pointers.begin() + index);
     indexStale = true;
+    publishPointers();
 }
 
 template <typename Predicate>
@@ -48,13 +73,16 @@ void QelList::removeIf(Predicate predicate) {
             ids[kept] = std::move(ids[i]);
             views[kept] = views[i];
             kinds[kept] = kinds[i];
+            pointers[kept] = std::move(pointers[i]);
         }
         kept++;
     }
     ids.resize(kept);
     views.resize(kept);
     kinds.resize(kept);
+    pointers.resize(kept);
     indexStale = true;
+    publishPointers();
 }
 
 void QelList::DelView(const BView *view) {
@@ -75,8 +103,11 @@ void QelList::DelAll() {
     ids.clear();
     views.clear();
     kinds.clear();
+    pointers.clear();
     firstEntry.clear();
     indexStale = false;
+    std::lock_guard<std::mutex> hold(pointerLock);
+    pointerOf.clear();
 }
 
 BView *QelList::ItemAt(int32 index) const {

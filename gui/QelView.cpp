@@ -67,6 +67,33 @@ QelView::QelView(BRect frame, const char *name, uint32 resizingMode, uint32 flag
 
 QelView::~QelView() {
     delete picture;
+    // Whoever still holds the cell finds no view in a window any more.
+    pointerCell->Set(PointerState());
+}
+
+void QelView::publishPointer() {
+    PointerState state;
+    state.outside = mouseOutside;
+    state.x = mouseX;
+    state.y = mouseY;
+    state.primary = mouseLButton;
+    state.tertiary = mouseMButton;
+    state.secondary = mouseRButton;
+    state.inWindow = Window() != nullptr;
+    pointerCell->Set(state);
+}
+
+void QelView::AttachedToWindow() {
+    BView::AttachedToWindow();
+    publishPointer();
+}
+
+void QelView::DetachedFromWindow() {
+    BView::DetachedFromWindow();
+    // Window() still answers the old window here: the state says none.
+    PointerState state = pointerCell->Get();
+    state.inWindow = false;
+    pointerCell->Set(state);
 }
 
 void QelView::Draw(BRect) {
@@ -98,6 +125,7 @@ void QelView::readPointer() {
     mouseLButton = (buttons & B_PRIMARY_MOUSE_BUTTON) ? 1 : 0;
     mouseMButton = (buttons & B_TERTIARY_MOUSE_BUTTON) ? 1 : 0;
     mouseRButton = (buttons & B_SECONDARY_MOUSE_BUTTON) ? 1 : 0;
+    publishPointer();
 }
 
 void QelView::MouseDown(BPoint) {
@@ -114,6 +142,7 @@ void QelView::MouseMoved(BPoint, uint32 transit, const BMessage *) {
         mouseOutside = 0;
     else if (transit == B_EXITED_VIEW || transit == B_OUTSIDE_VIEW)
         mouseOutside = 1;
+    publishPointer();
 }
 
 void QelView::KeyDown(const char *bytes, int32 numBytes) {

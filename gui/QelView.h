@@ -6,8 +6,10 @@
 // into event entries of its window.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "PointerState.h"
 #include "View.h"
 
 class QelView : public BView {
@@ -24,6 +26,8 @@ public:
     void MouseMoved(BPoint where, uint32 transit, const BMessage *dragMessage) override;
     void KeyDown(const char *bytes, int32 numBytes) override;
     void KeyUp(const char *bytes, int32 numBytes) override;
+    void AttachedToWindow() override;
+    void DetachedFromWindow() override;
 
     std::string Describe() const override;
 
@@ -36,9 +40,12 @@ public:
     int32 mouseRButton = 0;
     bool dropEnabled = false;
     std::string pressedKeys;
+    // The pointer state above, as the interpreter's thread reads it.
+    const std::shared_ptr<PointerCell> pointerCell = std::make_shared<PointerCell>();
 
 private:
     void readPointer();
+    void publishPointer();
 };
 
 // The name of a key for keyboard MESSAGE$: the modifier prefixes ("ctrl-",

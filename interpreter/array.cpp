@@ -79,6 +79,90 @@ static long long array_elements(const arraydesc *ar) {
 /* ------------------------------------------------------------------ */
 /* DIM.                                                                */
 
+/* Whether the new bounds differ from the array's only in the index that
+ * varies slowest (the first of the source text): then every old element
+ * keeps its position and the old elements are the start of the new ones. */
+static bool only_first_index_grows(const arraydesc *ar, const int *bounds) {
+    for (int i = 0; i < ar->dimension - 1; i++)
+        if (bounds[i] != ar->bounds[i]) return false;
+    return true;
+}
+
+/* Fills elements from .. to - 1 of fresh storage: 0, or an empty text each. */
+static void fill_new_elements(void *storage, int kind, long long from, long long to) {
+    if (kind == 's') {
+        char **texts = (char **)storage;
+        for (long long i = from; i < to; i++) texts[i] = my_strdup("");
+    } else {
+        double *numbers = (double *)storage;
+        for (long long i = from; i < to; i++) numbers[i] = 0;
+    }
+}
+
+/* Enlarges an array whose old elements stay where they are.  Room is
+ * reserved beyond the new size, twice what was there, so that an array
+ * grown by one element at a time is copied a logarithmic number of times;
+ * the reserve is never handed out as elements, only the bounds are. */
+static void grow_in_place(arraydesc *ar, const int *bounds, long long count) {
+    size_t size = element_size(ar->kind);
+    long long old_count = array_elements(ar);
+    long long capacity = ar->capacity > old_count ? ar->capacity : old_count;
+    if (count > capacity) {
+        long long limit = INT_MAX / (long long)size;
+        long long want = capacity * 2;
+        if (want > limit) want = limit;
+        if (want < count) want = count;
+        void *storage = my_malloc((size_t)want * size);
+        memcpy(storage, ar->pointer, (size_t)old_count * size);
+        my_free(ar->pointer);
+        ar->pointer = storage;
+        capacity = want;
+    }
+    fill_new_elements(ar->pointer, ar->kind, old_count, count);
+    ar->capacity = capacity;
+    ar->bounds[ar->dimension - 1] = bounds[ar->dimension - 1];
+}
+
+/* Builds the array anew with the given bounds, moving every old element
+ * to the same index vector (texts move, they are not copied). */
+static void rebuild(symbol *sym, arraydesc *ar, int kind, int n, const int *bounds, long long count) {
+    size_t size = element_size(kind);
+    void *storage = my_malloc((size_t)count * size);
+    arraydesc fresh;
+    fresh.dimension = n;
+    fresh.kind = kind;
+    for (int i = 0; i < n; i++) fresh.bounds[i] = bounds[i];
+    memset(storage, 0, (size_t)count * size);   /* null texts, or 0.0 */
+    if (ar && ar->pointer) {
+        /* Rows along the last index (the fastest) stay together: each is
+         * copied in one block to where its first element goes. */
+        long long old_count = array_elements(ar);
+        long long row = ar->bounds[0];
+        int index[10] = {0};
+        for (long long off = 0; off < old_count; off += row) {
+            off_to_ind((int)off, ar, index);
+            int to = ind_to_off(index, &fresh);
+            memcpy((char *)storage + (size_t)to * size, (char *)ar->pointer + (size_t)off * size,
+                   (size_t)row * size);
+        }
+        my_free(ar->pointer);
+    }
+    if (kind == 's') {
+        char **texts = (char **)storage;
+        for (long long i = 0; i < count; i++)
+            if (!texts[i]) texts[i] = my_strdup("");
+    }
+    if (!ar) {
+        ar = create_array(kind, n);
+        sym->pointer = ar;
+    }
+    for (int i = 0; i < 10; i++) ar->bounds[i] = fresh.bounds[i];
+    ar->dimension = n;
+    ar->kind = kind;
+    ar->pointer = storage;
+    ar->capacity = count;
+}
+
 command *create_dim(const char *name, int kind) {
     command *cmd = add_command(cDIM, name);
     cmd->tag = kind;
@@ -151,44 +235,10 @@ void x_dim(command *cmd, void *) {
         qerrorf(ERROR, "array '%s()' is too large", strip(cmd->name));
         return;
     }
-    void *storage = my_malloc((size_t)count * size);
-    if (kind == 's')
-        memset(storage, 0, (size_t)count * size);
+    if (ar && ar->pointer && only_first_index_grows(ar, bounds))
+        grow_in_place(ar, bounds, count);
     else
-        for (long long i = 0; i < count; i++) ((double *)storage)[i] = 0;
-
-    arraydesc fresh;
-    fresh.dimension = n;
-    fresh.kind = kind;
-    for (int i = 0; i < n; i++) fresh.bounds[i] = bounds[i];
-    if (ar && ar->pointer) {
-        /* Every old element moves to the same index vector; texts move,
-         * they are not copied. */
-        long long old_count = array_elements(ar);
-        int index[10] = {0};
-        for (long long off = 0; off < old_count; off++) {
-            off_to_ind((int)off, ar, index);
-            int to = ind_to_off(index, &fresh);
-            if (kind == 's')
-                ((char **)storage)[to] = ((char **)ar->pointer)[off];
-            else
-                ((double *)storage)[to] = ((double *)ar->pointer)[off];
-        }
-        my_free(ar->pointer);
-    }
-    if (kind == 's') {
-        char **texts = (char **)storage;
-        for (long long i = 0; i < count; i++)
-            if (!texts[i]) texts[i] = my_strdup("");
-    }
-    if (!ar) {
-        ar = create_array(kind, n);
-        sym->pointer = ar;
-    }
-    for (int i = 0; i < 10; i++) ar->bounds[i] = fresh.bounds[i];
-    ar->dimension = n;
-    ar->kind = kind;
-    ar->pointer = storage;
+        rebuild(sym, ar, kind, n, bounds, count);
 }
 
 /* ------------------------------------------------------------------ */
@@ -350,4 +400,5 @@ void free_array_storage(arraydesc *ar) {
         my_free(ar->pointer);
     }
     ar->pointer = nullptr;
+    ar->capacity = 0;
 }

@@ -347,6 +347,7 @@ void run_it(void *app) {
             plain[cQCALL] = &&qcall;
             plain[cRETVAL] = &&retval;
             plain[cDOARRAY] = &&doarray;
+            plain[cFUNCTION] = &&function;
             for (int op = 0; op < fLAST; op++) {
                 fused[op] = op <= cLAST_COMMAND ? plain[op] : &&never;
                 traced[op] = &&trace;
@@ -378,6 +379,7 @@ void run_it(void *app) {
             fused[fLEND_TEXT] = &&lend_text;
             fused[fAPPEND_START] = &&append_start;
             fused[fAPPEND_END] = &&append_end;
+            fused[fAPPEND_PIECE] = &&append_piece;
             fused[fENTER_SUB] = &&enter_sub;
             fused[fLEAVE_SUB] = &&leave_sub;
         }
@@ -551,6 +553,12 @@ void run_it(void *app) {
     }
     doarray:
         if (quick_numeric_element(cmd)) {
+            cmd = cmd->next;
+            DISPATCH();
+        }
+        goto executor;
+    function:
+        if (numeric_builtin(cmd->args)) {
             cmd = cmd->next;
             DISPATCH();
         }
@@ -778,6 +786,7 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
+    append_piece:
     append_end: {
         stackentry *right = stackhead->prev;
         if (right == stackroot || right->type != SE_STRING) PLAIN();
@@ -785,12 +794,18 @@ void run_it(void *app) {
         if (left == stackroot || left->type != SE_STRING || left->pointer || !left->slot) PLAIN();
         char **slot = left->slot;
         const char *tail = right->pointer ? (const char *)right->pointer : "";
-        size_t la = *slot ? strlen(*slot) : 0, lb = strlen(tail);
-        char *joined = (char *)realloc(*slot, la + lb + 1 + 4);
-        if (!joined) joined = (char *)my_malloc(la + lb + 1); /* reports and stops */
-        memcpy(joined + la, tail, lb + 1);
+        size_t la = text_length(*slot), lb = text_length((const char *)right->pointer);
+        char *joined = text_reserve(*slot, la + lb);
+        memcpy(joined + la, tail, lb);
+        joined[la + lb] = '\0';
+        text_set_length(joined, la + lb);
         *slot = joined;
-        stackhead = left;
+        if (cmd->op == fAPPEND_PIECE) {
+            /* The entry of v stays for the next piece. */
+            stackhead = right;
+        } else {
+            stackhead = left;
+        }
         cmd = cmd->after;
         DISPATCH();
     }

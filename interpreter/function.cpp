@@ -16,6 +16,7 @@
 
 #include <charconv>
 #include "function_codes.h"
+#include "operators.h"
 #include "graphic.h"
 
 #include <cerrno>
@@ -103,30 +104,36 @@ command *create_changestring(int code) {
 /* ------------------------------------------------------------------ */
 /* String helpers.                                                     */
 
-/* The bytes from 0-based first to last inclusive, clamped to the text. */
-static char *fromto(const char *text, long long first, long long last) {
-    /* Bytes past last never matter: a text at least that long counts as
-     * ending right there. */
-    long long len = last < 0 ? 0 : (long long)strnlen(text, (size_t)last + 1);
+/* A new text of n bytes (none of them zero), its length known. */
+static char *text_copy(const char *bytes, size_t n) {
+    char *p = (char *)my_malloc(n + 1);
+    memcpy(p, bytes, n);
+    p[n] = '\0';
+    text_set_length(p, n);
+    return p;
+}
+
+/* The bytes from 0-based first to last inclusive of a text of len bytes,
+ * clamped to the text. */
+static char *fromto(const char *text, long long len, long long first, long long last) {
     if (first < 0) first = 0;
     if (last >= len) last = len - 1;
     if (last < first || last < 0 || first >= len) return my_strdup("");
-    return my_strndup(text + first, (size_t)(last - first + 1));
+    return text_copy(text + first, (size_t)(last - first + 1));
 }
 
-/* 1-based position of the first t in s at or after start, 0 for none. */
-static long long find_forward(const char *s, const char *t, long long start) {
-    long long len = (long long)strlen(s);
+/* 1-based position of the first t (tlen bytes) in s (len bytes) at or
+ * after start, 0 for none. */
+static long long find_forward(const char *s, long long len, const char *t, long long tlen, long long start) {
     if (start < 1) start = 1;
     if (start > len) return 0;
-    if (!*t) return start;
-    const char *found = strstr(s + start - 1, t);
+    if (!tlen) return start;
+    const char *found = (const char *)memmem(s + start - 1, (size_t)(len - start + 1), t, (size_t)tlen);
     return found ? found - s + 1 : 0;
 }
 
 /* 1-based position of the last t in s at or before start, 0 for none. */
-static long long find_backward(const char *s, const char *t, long long start) {
-    long long len = (long long)strlen(s), tlen = (long long)strlen(t);
+static long long find_backward(const char *s, long long len, const char *t, long long tlen, long long start) {
     if (start > len) start = len;
     for (long long i = start; i >= 1; i--)
         if (i - 1 + tlen <= len && !memcmp(s + i - 1, t, (size_t)tlen)) return i;
@@ -253,6 +260,7 @@ static int wait_for(pid_t pid) {
 
 /* SYSTEM$: the command's whole standard output (a zero byte ends it). */
 static char *do_system(const char *command_text) {
+    flush_output();
     fflush(stdout);
     fflush(stderr);
     int fds[2];
@@ -283,6 +291,7 @@ static char *do_system(const char *command_text) {
 /* SYSTEM: runs the command with the terminal in its shell mode and answers
  * its exit status (the raw wait status when it did not exit normally). */
 static double do_system2(const char *command_text) {
+    flush_output();
     fflush(stdout);
     fflush(stderr);
     if (curinized) reset_shell_mode();
@@ -327,6 +336,7 @@ static double ran(void) { return (double)rand() / 2147483647.0; }
 
 /* WAIT, PAUSE, SLEEP */
 void x_mywait(command *, void *) {
+    flush_output();
     double x = pop(SE_NUMBER)->value;
     if (!(x > 0)) x = 0;
     double whole = std::trunc(x);
@@ -340,8 +350,10 @@ void x_mywait(command *, void *) {
 
 /* BEEP, BELL */
 void x_mybell(command *, void *) {
+    flush_output();
+    errno = 0;
     fputc(7, stdout);
-    fflush(stdout);
+    if (fflush(stdout) != 0 && errno == EPIPE) end_by_broken_pipe();
 }
 
 /* ------------------------------------------------------------------ */
@@ -395,9 +407,19 @@ static bool format_percent(std::string &out, double x, const char *format) {
     if (point) conversion += ".";
     if (precision >= 0) conversion += std::to_string(precision < limit ? precision : limit);
     conversion += *p;
-    std::string buffer(FORMAT_LIMIT, '\0');
-    c_snprintf(&buffer[0], FORMAT_LIMIT, conversion.c_str(), x);
-    out.assign(buffer.c_str());
+    /* Most results are short: formatted on the stack, and only a wide one
+     * again into a block of its own size (at most FORMAT_LIMIT bytes). */
+    char small[128];
+    int n = c_snprintf(small, sizeof small, conversion.c_str(), x);
+    if (n < 0) n = 0;
+    if ((size_t)n < sizeof small) {
+        out.assign(small, (size_t)n);
+        return true;
+    }
+    size_t size = (size_t)n + 1 < FORMAT_LIMIT ? (size_t)n + 1 : FORMAT_LIMIT;
+    out.resize(size);
+    c_snprintf(&out[0], size, conversion.c_str(), x);
+    out.resize(size - 1);
     return true;
 }
 
@@ -509,16 +531,24 @@ static char *str_with_format(double x, const char *format, const char *pair) {
 /* The dispatcher.                                                     */
 
 /* One popped argument; a text taken off its stack entry is owned here, so
- * that pushing the result cannot release it. */
+ * that pushing the result cannot release it.  Only the arguments a
+ * function takes are filled in (`arguments`), nothing is cleared for the
+ * others. */
 struct argument {
-    bool is_text = false;
-    char *text = nullptr;        /* the entry's own copy, freed here */
-    const char *view = nullptr;  /* or a variable's text, lent for the call */
-    double value = 0;
-    ~argument() {
-        if (text) my_free(text);
-    }
+    char *text;        /* the entry's own copy, freed here */
+    const char *view;  /* or a variable's text, lent for the call */
+    double value;
     const char *s() const { return text ? text : view ? view : ""; }
+    long long len() const { return (long long)text_length(text ? text : view); }
+};
+
+struct arguments {
+    argument a[6];
+    int n = 0;
+    ~arguments() {
+        for (int i = 0; i < n; i++)
+            if (a[i].text) my_free(a[i].text);
+    }
 };
 
 static int arity_of(int code) {
@@ -535,16 +565,19 @@ int function_arity(int code) { return arity_of(code); }
 
 void x_function(command *cmd, void *app) {
     int code = cmd->args;
+    if (numeric_builtin(code)) return;
     int n = arity_of(code);
     if (n < 0) {
         qerror(ERROR, "function called but not implemented");
         return;
     }
-    argument a[6];
+    arguments popped;
+    argument *a = popped.a;
+    for (int i = 0; i < n; i++) a[i] = argument{nullptr, nullptr, 0};
+    popped.n = n;
     for (int i = n - 1; i >= 0; i--) {
         stackentry *e = pop(SE_STRING_OR_NUMBER);
         if (e->type == SE_STRING) {
-            a[i].is_text = true;
             if (!e->pointer && e->slot) {
                 /* A variable lent as it is (see fuse.cpp): no copy. */
                 a[i].view = *e->slot;
@@ -556,11 +589,12 @@ void x_function(command *cmd, void *app) {
             a[i].value = e->value;
         }
     }
-    double x = a[0].value, y = a[1].value;
-    const char *s = a[0].s(), *t = a[1].s();
-    /* The length only where a function needs it: MID$ and LEFT$ of a long
-     * text look at no more of it than they take. */
-    auto length = [s] { return (long long)strlen(s); };
+    double x = n > 0 ? a[0].value : 0, y = n > 1 ? a[1].value : 0, z = n > 2 ? a[2].value : 0;
+    const char *s = n > 0 ? a[0].s() : "", *t = n > 1 ? a[1].s() : "";
+    /* The length only where a function needs it; a text keeps it once
+     * measured. */
+    auto length = [a, n] { return n > 0 ? a[0].len() : 0LL; };
+    auto length2 = [a, n] { return n > 1 ? a[1].len() : 0LL; };
 
     char *text = nullptr; /* a string result */
     double number = 0;    /* a numeric result */
@@ -617,38 +651,38 @@ void x_function(command *cmd, void *app) {
     case FN_TRANSLATE: text = gettranslation(s); break;
     case FN_DEC2: number = other2dec(s, to_int(y)); break;
     case FN_ATAN2: number = atan2(x, y); break;
-    case FN_LEFT: text = fromto(s, 0, count_of(y) - 1); break;
+    case FN_LEFT: text = fromto(s, length(), 0, count_of(y) - 1); break;
     case FN_AND: number = to_int(x) & to_int(y); break;
     case FN_OR: number = to_int(x) | to_int(y); break;
     case FN_EOR: number = to_int(x) ^ to_int(y); break;
     case FN_LOG2: number = log(x) / log(y); break;
     case FN_RIGHT: {
         long long len = length();
-        text = fromto(s, len - count_of(y), len - 1);
+        text = fromto(s, len, len - count_of(y), len - 1);
         break;
     }
-    case FN_INSTR: number = *t ? (double)find_forward(s, t, 1) : 0; break;
-    case FN_RINSTR: number = (double)find_backward(s, t, length()); break;
+    case FN_INSTR: number = *t ? (double)find_forward(s, length(), t, length2(), 1) : 0; break;
+    case FN_RINSTR: number = (double)find_backward(s, length(), t, length2(), length()); break;
     case FN_STR2: text = str_with_format(x, t, nullptr); break;
     case FN_MOD: number = x - (double)to_int(x / y) * y; break;
     case FN_MIN: number = x > y ? y : x; break;
     case FN_MAX: number = x > y ? x : y; break;
     case FN_PEEK_STR2: text = peek3(s, t); break;
-    case FN_MID2: text = fromto(s, count_of(y) - 1, length()); break;
+    case FN_MID2: text = fromto(s, length(), count_of(y) - 1, length()); break;
     case FN_MID3: {
-        long long p = count_of(y), m = count_of(a[2].value);
-        text = fromto(s, p - 1, p + m - 2);
+        long long p = count_of(y), m = count_of(z);
+        text = fromto(s, length(), p - 1, p + m - 2);
         break;
     }
-    case FN_INSTR3: number = (double)find_forward(s, t, count_of(a[2].value)); break;
+    case FN_INSTR3: number = (double)find_forward(s, length(), t, length2(), count_of(z)); break;
     case FN_RINSTR3: {
-        long long start = count_of(a[2].value);
-        number = start < 1 ? 0 : (double)find_backward(s, t, start);
+        long long start = count_of(z);
+        number = start < 1 ? 0 : (double)find_backward(s, length(), t, length2(), start);
         break;
     }
     case FN_STR3: text = str_with_format(x, t, a[2].s()); break;
-    case FN_GETBIT: text = getbit(to_int(x), to_int(y), to_int(a[2].value), to_int(a[3].value)); break;
-    case FN_GETSCREEN: text = getchars(to_int(x), to_int(y), to_int(a[2].value), to_int(a[3].value)); break;
+    case FN_GETBIT: text = getbit(to_int(x), to_int(y), to_int(z), to_int(a[3].value)); break;
+    case FN_GETSCREEN: text = getchars(to_int(x), to_int(y), to_int(z), to_int(a[3].value)); break;
     default: {
         /* The GUI functions (seam/gui_calls.list). */
         const char *texts[6];
@@ -684,21 +718,14 @@ void x_function(command *cmd, void *app) {
 void x_concat(command *, void *) {
     stackentry *second = pop(SE_STRING);
     stackentry *first = pop(SE_STRING);
-    const char *a = first->pointer ? (const char *)first->pointer : "";
     const char *b = second->pointer ? (const char *)second->pointer : "";
-    size_t la = strlen(a), lb = strlen(b);
-    char *joined;
-    if (first->pointer) {
-        /* The first operand's own copy grows into the result (with the
-         * four spare bytes that every block has). */
-        joined = (char *)realloc(first->pointer, la + lb + 1 + 4);
-        if (!joined) joined = (char *)my_malloc(la + lb + 1); /* reports and stops */
-        first->pointer = nullptr;
-    } else {
-        joined = (char *)my_malloc(la + lb + 1);
-        memcpy(joined, a, la);
-    }
-    memcpy(joined + la, b, lb + 1);
+    size_t la = text_length((const char *)first->pointer), lb = text_length((const char *)second->pointer);
+    /* The first operand's own copy grows into the result. */
+    char *joined = text_reserve((char *)first->pointer, la + lb);
+    first->pointer = nullptr;
+    memcpy(joined + la, b, lb);
+    joined[la + lb] = '\0';
+    text_set_length(joined, la + lb);
     push_string(joined);
 }
 

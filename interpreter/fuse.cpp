@@ -230,26 +230,35 @@ static bool pure_effect(const command *c, int *pops, int *pushes) {
 /* A string variable pushed for an expression made of built-in functions,
  * operators, constants and variables only (nothing there can change it):
  * - v = v + expression: the text of v is appended to in place instead of
- *   being copied onto the stack and back;
+ *   being copied onto the stack and back; so is v = v + e1 + e2 + ...,
+ *   each piece in turn, when no piece after the first reads v (it would
+ *   see v with the earlier pieces already added);
  * - a built-in function taking v as an argument (len, mid$, val, ...)
  *   reads the text of v where it is, instead of a copy.
  * Either way the entry pushed for v holds no text of its own, only where v
  * keeps it, and goes to that CONCAT or FUNCTION and nowhere else. */
 static bool fuse_string_variable(command *c) {
     int depth = 1; /* the entries from the one pushed for v up */
+    std::vector<command *> pieces; /* CONCATs that add a piece to v and go on */
     command *d = c->next;
     for (int steps = 0; real(d) && steps < 64; steps++, d = d->next) {
         if (d->type == cCONCAT && depth == 2) {
             command *store = d->next;
-            if (!is_type(store, cPOPSTRSYM) || store->name != c->name) return false;
-            set(c, fAPPEND_START, c->next);
-            set(d, fAPPEND_END, store->next);
-            return true;
+            if (is_type(store, cPOPSTRSYM) && store->name == c->name) {
+                set(c, fAPPEND_START, c->next);
+                for (command *piece : pieces) set(piece, fAPPEND_PIECE, piece->next);
+                set(d, fAPPEND_END, store->next);
+                return true;
+            }
+            pieces.push_back(d);
+            depth = 1;
+            continue;
         }
+        if (!pieces.empty() && d->type == cPUSHSTRSYM && d->name == c->name) return false;
         int pops, pushes;
         if (!pure_effect(d, &pops, &pushes)) return false;
         if (pops >= depth) {
-            if (d->type != cFUNCTION) return false;
+            if (d->type != cFUNCTION || !pieces.empty()) return false;
             set(c, fLEND_TEXT, c->next);
             return true;
         }

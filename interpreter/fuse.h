@@ -49,6 +49,7 @@ enum fused_op : unsigned short {
     fLEND_TEXT,     /* PUSHSTRSYM v, whose text a built-in function only reads */
     fAPPEND_START,  /* PUSHSTRSYM v, where the text of v is only appended to (below) */
     fAPPEND_END,    /* CONCAT; POPSTRSYM v, ending v = v + an expression */
+    fAPPEND_PIECE,  /* CONCAT adding one piece of v = v + e1 + e2 ... to v, the rest to come */
     fENTER_SUB,     /* PUSHSYMLIST; CLEARREFS; NUMPARAM; the parameters; REQUIRE; POP */
     fLEAVE_SUB,     /* CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN */
     fLAST

@@ -144,30 +144,68 @@ static int on_lineprinter(void) {
 /* ------------------------------------------------------------------ */
 /* Output.                                                            */
 
-/* Writes to a file or a pipe and flushes it.  A reader that went away must
- * not kill the interpreter with SIGPIPE: the signal is held back for this
- * thread during the write and taken off again, and the failure is reported
- * like any other write error. */
-static void write_stream(FILE *handle, const char *text) {
-    sigset_t pipe_only, old;
+/* The text of one statement collects in the stdio buffer of the handle it
+ * goes to and is written when the statement ends (cPOPSTREAM), normally in
+ * one system call.  It is written earlier whenever anything else could show
+ * or see the output first: another stream being selected, a message on
+ * standard error, a stream closed, positioned or read, a command started,
+ * a pause, a key read, the end of the run (flush_output).
+ *
+ * SIGPIPE is ignored for the whole process (ignore_broken_pipes), so a
+ * reader that went away shows as a failed write: on a file stream or the
+ * line printer's pipe an error of the program; on standard output the
+ * process ends by SIGPIPE after all, as a program writing into a closed
+ * pipe is expected to. */
+static FILE *pending_handle = nullptr;   /* written to, not flushed yet */
+static int pending_stream = 0;           /* its stream number */
+
+void ignore_broken_pipes(void) {
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+}
+
+[[noreturn]] void end_by_broken_pipe(void) {
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+    sigset_t pipe_only;
     sigemptyset(&pipe_only);
     sigaddset(&pipe_only, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_only, &old);
-    clearerr(handle);
+    pthread_sigmask(SIG_UNBLOCK, &pipe_only, nullptr);
+    fflush(stderr);
+    raise(SIGPIPE);
+    _exit(128 + SIGPIPE);
+}
+
+void flush_output(void) {
+    FILE *handle = pending_handle;
+    if (!handle) return;
+    pending_handle = nullptr;   /* a report below flushes nothing again */
     errno = 0;
-    fputs(text, handle);
-    fflush(handle);
-    int failed = ferror(handle);
+    int failed = fflush(handle) != 0 || ferror(handle);
     int err = errno;
-    if (failed && err == EPIPE) {
-        struct timespec no_wait = {0, 0};
-        while (sigtimedwait(&pipe_only, nullptr, &no_wait) == SIGPIPE) {}
+    clearerr(handle);
+    if (!failed) return;
+    if (handle == stdout) {
+        if (err == EPIPE) end_by_broken_pipe();
+        return;                 /* the console's other failures go unreported */
     }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
-    if (failed) {
-        int n = currstr < 0 ? -currstr : currstr;
-        qerrorf(ERROR, "could not write to stream %d: %s", n, my_strerror(err));
+    qerrorf(ERROR, "could not write to stream %d: %s", pending_stream, my_strerror(err));
+}
+
+/* Adds text to the statement's output on `handle`. */
+static void write_pending(FILE *handle, int stream, const char *text) {
+    if (pending_handle != handle) {
+        flush_output();
+        pending_handle = handle;
+        pending_stream = stream;
     }
+    fputs(text, handle);
 }
 
 void onestring(const char *text) {
@@ -175,11 +213,11 @@ void onestring(const char *text) {
     if (curinized && on_console()) {
         console_write(text);
     } else if (on_console()) {
-        fputs(text, stdout);
-        fflush(stdout);
+        write_pending(stdout, CONSOLE_STREAM, text);
     } else {
         FILE *handle = on_lineprinter() ? lineprinter : coutstr;
-        if (handle) write_stream(handle, text);
+        int n = currstr < 0 ? -currstr : currstr;
+        if (handle) write_pending(handle, n, text);
     }
     prompted = 1;
 }
@@ -259,6 +297,7 @@ void x_print(command *cmd, void *app) {
 /* cPUSHSTREAM: select the popped stream, `args` 0 for output, 1 for input;
  * leaves the previous selection on the stack for cPOPSTREAM. */
 void x_push_switch(command *cmd, void *app) {
+    flush_output();
     int n = to_int(pop(SE_NUMBER)->value);
     int invalid = badstream(n, 0);
     if (!invalid && cmd->args == 0) n = -n;
@@ -273,6 +312,7 @@ void x_push_switch(command *cmd, void *app) {
 
 /* cPOPSTREAM: select the stream saved by cPUSHSTREAM again. */
 void x_pop_switch(command *cmd, void *app) {
+    flush_output();
     int n = to_int(pop(SE_NUMBER)->value);
     if (infolevel >= DEBUG) qerrorf(DEBUG, "popping %d from stack, switching to it", n);
     /* The restored selection is the one the next cPUSHSTREAM saves: a
@@ -288,6 +328,7 @@ void x_pop_switch(command *cmd, void *app) {
 
 /* Reads the next console line into linebuffer. */
 static void readline(void) {
+    flush_output();
     linebuffer[0] = 0;
     if (curinized && cinstr == stdin) {
         console_readline(linebuffer, LINEBUFFER_SIZE);
@@ -316,6 +357,7 @@ static int onechar(void) {
         }
     } else {
         if (!cinstr) return 0;
+        flush_output();
         for (;;) {
             c = getc(cinstr);
             if (c == EOF) return 0;
@@ -505,6 +547,7 @@ void x_checkopen(command *cmd, void *app) {
 
 /* CLOSE. */
 void x_myclose(command *cmd, void *app) {
+    flush_output();
     int n = to_int(pop(SE_NUMBER)->value);
     if (n == CONSOLE_STREAM || n == -CONSOLE_STREAM) return;
     if (badstream(n, 0)) return;
@@ -523,6 +566,7 @@ void x_myclose(command *cmd, void *app) {
 
 /* SEEK and SEEK2 (with a mode text).  Leaves 1 on success, else 0. */
 void x_myseek(command *cmd, void *app) {
+    flush_output();
     char *mode = my_strdup(cmd->type == cSEEK2 ? (const char *)pop(SE_STRING)->pointer : "begin");
     long long position = to_ll(pop(SE_NUMBER)->value);
     int n = to_int(pop(SE_NUMBER)->value);
@@ -554,6 +598,7 @@ void x_myseek(command *cmd, void *app) {
 }
 
 double mytell(int n) {
+    flush_output();
     if (badstream(n, 0)) return 0;
     if (n == CONSOLE_STREAM) return 0;
     if (stream_modes[n] == 0) {
@@ -567,6 +612,7 @@ double mytell(int n) {
 
 /* eof(#n): 1 at the end of the stream or when it is not open for reading. */
 void x_testeof(command *cmd, void *app) {
+    flush_output();
     int n = to_int(pop(SE_NUMBER)->value);
     int result;
     if (n == CONSOLE_STREAM) {

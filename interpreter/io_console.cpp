@@ -130,6 +130,7 @@ void end_curses(void) {
 
 /* CLEAR SCREEN. */
 void x_clearscreen(command *cmd, void *app) {
+    flush_output();
     fflush(stdout);
     if (!curinized && !curinit()) return;
     clear();
@@ -316,6 +317,7 @@ char *inkey(double timeout) {
         return my_strdup("");
     }
     /* Whatever is buffered would otherwise be written by both processes. */
+    flush_output();
     refresh();
     fflush(stdout);
     fflush(stderr);

@@ -10,6 +10,7 @@
 #include "qi.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdarg>
 #include <ctime>
 #include <csignal>
@@ -65,15 +66,27 @@ static const char *level_prefix[] = {"---Fatal", "---Error", "---Info", "---Dump
 /* ------------------------------------------------------------------ */
 /* Memory and texts.                                                   */
 
-void *my_malloc(size_t size) {
-    /* Four spare bytes with every block, as callers have always had. */
-    void *p = malloc(size + 4);
-    if (!p) {
+/* Every block starts with a text_header (qel.h): the bytes it holds and,
+ * for a text, its length once known. */
+static text_header *allocate_block(size_t size) {
+    text_header *h = size <= SIZE_MAX - sizeof(text_header) - 4
+                         ? (text_header *)malloc(sizeof(text_header) + size + 4)
+                         : nullptr;
+    if (!h) {
         char text[100];
         snprintf(text, sizeof text, "Can't malloc %zu bytes of memory", size);
         qerror(FATAL, text);
+        return nullptr;
     }
-    return p;
+    /* Four spare bytes with every block, as callers have always had. */
+    h->capacity = size + 4;
+    h->length = TEXT_LENGTH_UNKNOWN;
+    return h;
+}
+
+void *my_malloc(size_t size) {
+    text_header *h = allocate_block(size);
+    return h ? h + 1 : nullptr;
 }
 
 char *my_strndup(const char *text, size_t n) {
@@ -90,10 +103,35 @@ char *my_strdup(const char *text) {
     size_t n = strlen(text);
     char *p = (char *)my_malloc(n + 1);
     memcpy(p, text, n + 1);
+    text_set_length(p, n);
     return p;
 }
 
-void my_free(void *p) { free(p); }
+void my_free(void *p) {
+    if (p) free((text_header *)p - 1);
+}
+
+char *text_reserve(char *text, size_t length) {
+    if (!text) {
+        text = (char *)my_malloc(length + 1);
+        text[0] = '\0';
+        text_set_length(text, 0);
+        return text;
+    }
+    text_header *h = (text_header *)text - 1;
+    if (length < h->capacity) return text;
+    /* Twice the room, so that a text grown piece by piece is moved a
+     * logarithmic number of times. */
+    size_t want = h->capacity * 2;
+    if (want < length + 1) want = length + 1;
+    text_header *grown = (text_header *)realloc(h, sizeof(text_header) + want);
+    if (!grown) {
+        grown = allocate_block(want); /* reports and stops */
+        return grown ? (char *)(grown + 1) : text;
+    }
+    grown->capacity = want;
+    return (char *)(grown + 1);
+}
 
 const char *my_strerror(int err) { return strerror(err); }
 
@@ -146,6 +184,8 @@ void qerror_with_line(int level, const char *text, int line) {
     if (level > DEBUG) level = DEBUG;
     int printed = level <= infolevel;
     if (printed) {
+        /* What the program wrote so far comes before the message. */
+        flush_output();
         if (curinized) reset_shell_mode();
         fputs(level_prefix[level], stderr);
         switch (level) {
@@ -414,6 +454,7 @@ static void read_one_character(void) {
 }
 
 void end_it(void) {
+    flush_output();
     if (enterkeyflag) {
         fputs("---Press RETURN to continue ", stdout);
         fflush(stdout);
@@ -683,6 +724,7 @@ int mmain(int argc, char **argv, void *app) {
     infolevel = WARNING;
     library_path[0] = '\0';
     start_signal_thread();
+    ignore_broken_pipes();
 
     interpreter_path = find_interpreter(argc > 0 ? argv[0] : "qel");
     is_bound = isbound();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "qel.h"
+#include "function_codes.h"
 
 #include <cfloat>
 #include <cmath>
@@ -65,4 +66,51 @@ __attribute__((always_inline)) inline void for_increment(command *inc, stackentr
     double before = value->value;
     value->value = before + step->value;
     if (for_step_ends(inc, before, value->value, step->value)) step->value = NAN;
+}
+
+/* The numeric functions of one or two numbers, done in place on the stack
+ * like an operator, by the loop and by x_function: the result takes the
+ * first argument's entry.  Answers false, having changed nothing, for any
+ * other function and when the arguments are not numbers on the stack (the
+ * dispatcher then does the work or reports it). */
+__attribute__((always_inline)) inline bool numeric_builtin(int code) {
+    stackentry *top = stackhead->prev;
+    if (top == stackroot || top->type != SE_NUMBER) return false;
+    double x = top->value;
+    switch (code) {
+    case FN_SIN: top->value = sin(x); return true;
+    case FN_ASIN: top->value = asin(x); return true;
+    case FN_COS: top->value = cos(x); return true;
+    case FN_ACOS: top->value = acos(x); return true;
+    case FN_TAN: top->value = tan(x); return true;
+    case FN_ATAN: top->value = atan(x); return true;
+    case FN_EXP: top->value = exp(x); return true;
+    case FN_LOG: top->value = log(x); return true;
+    case FN_SQRT: top->value = sqrt(x); return true;
+    case FN_SQR: top->value = x * x; return true;
+    case FN_FRAC: top->value = x >= 0 ? x - floor(x) : x + floor(-x); return true;
+    case FN_ABS: top->value = fabs(x); return true;
+    case FN_SIG: top->value = x > 0 ? 1 : (x < 0 ? -1 : 0); return true;
+    case FN_INT: top->value = trunc(x); return true;
+    default: break;
+    }
+    stackentry *below = top->prev;
+    if (below == stackroot || below->type != SE_NUMBER) return false;
+    double y = x;
+    x = below->value;
+    double r;
+    switch (code) {
+    case FN_MOD: r = x - (double)to_int(x / y) * y; break;
+    case FN_MIN: r = x > y ? y : x; break;
+    case FN_MAX: r = x > y ? x : y; break;
+    case FN_AND: r = to_int(x) & to_int(y); break;
+    case FN_OR: r = to_int(x) | to_int(y); break;
+    case FN_EOR: r = to_int(x) ^ to_int(y); break;
+    case FN_ATAN2: r = atan2(x, y); break;
+    case FN_LOG2: r = log(x) / log(y); break;
+    default: return false;
+    }
+    below->value = r;
+    stackhead = top;
+    return true;
 }

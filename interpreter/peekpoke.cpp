@@ -100,6 +100,7 @@ char *peek3(const char *key, const char *name) {
 
 /* PEEK(#n): one byte, 0 to 255, or -1 at the end of the input. */
 double peekfile(int stream) {
+    flush_output();
     if (stream == 0 || stream == 1234) return fgetc(stdin);
     if (badstream(stream, 0)) return 0;
     FILE *handle = stream_handle(stream);
@@ -224,29 +225,20 @@ static void console_bytes(const char *text, size_t length) {
         for (size_t i = 0; i < length; i++) addch((unsigned char)text[i]);
         refresh();
     } else {
+        errno = 0;
         fwrite(text, 1, length, stdout);
-        fflush(stdout);
+        if (fflush(stdout) != 0 && errno == EPIPE) end_by_broken_pipe();
     }
 }
 
-/* Writes and flushes; a pipe whose reader went away gives an error, not a
- * SIGPIPE that would end the interpreter: the signal is held back for this
- * thread during the write and taken off again. */
+/* Writes and flushes; a pipe whose reader went away gives an error (SIGPIPE
+ * is ignored for the process, io.cpp). */
 static void write_guarded(FILE *handle, const char *bytes, size_t length, int stream) {
-    sigset_t pipe_only, old;
-    sigemptyset(&pipe_only);
-    sigaddset(&pipe_only, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_only, &old);
     clearerr(handle);
+    errno = 0;
     fwrite(bytes, 1, length, handle);
     fflush(handle);
     int failed = ferror(handle), err = errno;
-    if (failed && err == EPIPE) {
-        struct timespec no_wait = {0, 0};
-        while (sigtimedwait(&pipe_only, nullptr, &no_wait) == SIGPIPE) {
-        }
-    }
-    pthread_sigmask(SIG_SETMASK, &old, nullptr);
     if (failed) qerrorf(ERROR, "could not write to stream %d: %s", stream, my_strerror(err));
 }
 

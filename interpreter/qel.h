@@ -169,6 +169,9 @@ struct arraydesc {
     int dimension = 0;
     void *pointer = nullptr;     /* doubles, or owned char* texts */
     int kind = 'd';              /* 'd' numeric, 's' string */
+    /* Elements the storage has room for (DIM reserves room when it grows
+     * an array); 0 when it holds exactly the elements the bounds give. */
+    long long capacity = 0;
 };
 
 /* ------------------------------------------------------------------ */
@@ -215,10 +218,32 @@ void std_diag(const char *action, int type, const char *name);
 void signal_handler(int sig);
 /* ON INTERRUPT BREAK (1) or ON INTERRUPT CONTINUE (0). */
 void set_interrupt_mode(int on_break);
+/* Every block of my_malloc has this header in front of it.  A text (the
+ * interpreter's strings: variables, array elements, stack entries) keeps
+ * its length there once it was measured, so that appending and the string
+ * functions need not walk it; a text ends at its first zero byte all the
+ * same, and the bytes of a text are never changed in place once its length
+ * is known (a changed text is a new block, or grows through text_reserve). */
+struct text_header {
+    size_t length;      /* the text's length, or TEXT_LENGTH_UNKNOWN */
+    size_t capacity;    /* bytes the block holds after the header */
+};
+#define TEXT_LENGTH_UNKNOWN ((size_t)-1)
 void *my_malloc(size_t size);
 char *my_strdup(const char *text);
 char *my_strndup(const char *text, size_t n);
 void my_free(void *p);
+/* The length of a text of my_malloc (0 for none), measured once. */
+inline size_t text_length(const char *text) {
+    if (!text) return 0;
+    text_header *h = (text_header *)text - 1;
+    if (h->length == TEXT_LENGTH_UNKNOWN) h->length = strlen(text);
+    return h->length;
+}
+inline void text_set_length(char *text, size_t length) { ((text_header *)text - 1)->length = length; }
+/* A text's block made to hold `length` bytes and the terminator, moved
+ * if need be (with room to spare); a new empty text for none. */
+char *text_reserve(char *text, size_t length);
 const char *my_strerror(int err);
 libfile *new_file(const char *name, const char *shortname);
 /* Both answer a static buffer that the next call overwrites. */
@@ -568,7 +593,16 @@ command *create_myopen(int bits);
 command *create_colour(int mode);
 command *create_pps(int type, int flag);
 void myswitch(int stream);
+/* Writes text to the current output stream as part of the statement's
+ * output, which flush_output writes out (at the latest when the statement
+ * ends) and reports a failure of. */
 void onestring(const char *text);
+void flush_output(void);
+/* SIGPIPE ignored for the process: a closed pipe fails the write instead. */
+void ignore_broken_pipes(void);
+/* Standard output's reader went away: the process ends by SIGPIPE, as it
+ * would have at the write. */
+[[noreturn]] void end_by_broken_pipe(void);
 void replace(char *text);           /* expands backslash escapes in place */
 void end_curses(void);
 /* Streams 0 to 127: handle and mode (0 closed, 1 reading, 2 writing, 3 both). */

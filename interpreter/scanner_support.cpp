@@ -53,6 +53,8 @@ char *literal_text(const char *text, int length)
     size_t inner = close > open ? static_cast<size_t>(close - open - 1) : 0;
     char *value = my_strndup(open + 1, inner);
     replace(value);
+    /* The escapes may have made it shorter. */
+    text_set_length(value, strlen(value));
     return value;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <atomic>
 #include <mutex>
 #include <semaphore>
 #include <string>
@@ -38,6 +39,9 @@ std::vector<GuiThread::Unit> startHooks;
 // that a burst of posts costs one Qt event.
 std::deque<GuiThread::Unit> queue;
 bool wakePending = false;
+// Units queued and units run to their end, for idle().
+std::atomic<unsigned long long> unitsQueued{0};
+std::atomic<unsigned long long> unitsDone{0};
 
 class Dispatcher : public QObject {
 public:
@@ -68,6 +72,7 @@ public:
                 queue.pop_front();
             }
             unit();
+            unitsDone.fetch_add(1, std::memory_order_release);
         }
     }
 
@@ -82,6 +87,7 @@ public:
                 queue.pop_front();
             }
             unit();
+            unitsDone.fetch_add(1, std::memory_order_release);
         }
     }
 };
@@ -224,7 +230,13 @@ void post(Unit unit) {
     ensureStarted();
     std::lock_guard<std::mutex> lock(mutex);
     queue.push_back(std::move(unit));
+    unitsQueued.fetch_add(1, std::memory_order_relaxed);
     wake();
+}
+
+bool idle() {
+    unsigned long long done = unitsDone.load(std::memory_order_acquire);
+    return done == unitsQueued.load(std::memory_order_relaxed);
 }
 
 void call(Unit unit) {

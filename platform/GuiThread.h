@@ -52,6 +52,10 @@ void ensureStarted();
 
 // Queues a unit (starting Qt first if needed) and returns at once.
 void post(Unit unit);
+// Any thread: true when every unit queued so far has run to its end (also
+// before Qt started). A thread that reads what its own units made, without
+// a unit of its own, reads it only then.
+bool idle();
 // Queues a unit and waits until it has run. On the GUI thread itself the
 // queued units run first and then this one, at once.
 void call(Unit unit);
