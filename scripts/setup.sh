@@ -3,6 +3,7 @@
 #
 #   scripts/setup.sh          packages for the build and the test suite
 #   scripts/setup.sh --bench  the same plus the programs the benchmarks compare against
+#   scripts/setup.sh --fuzz   the same plus the fuzzer and the sandbox that scripts/fuzz.sh uses
 #
 # Only packages that are not installed yet are passed to apt-get, and the
 # package lists are refreshed only when something is missing, so a machine that
@@ -45,16 +46,23 @@ python3
 hyperfine
 "
 
+# Needed only by scripts/fuzz.sh (installed with --fuzz).
+FUZZ_PACKAGES="
+afl++
+bubblewrap
+"
+
 want="$PACKAGES"
 for arg in "$@"; do
     case "$arg" in
         --bench) want="$want $BENCH_PACKAGES" ;;
+        --fuzz) want="$want $FUZZ_PACKAGES" ;;
         -h|--help)
-            echo "usage: $0 [--bench]"
+            echo "usage: $0 [--bench] [--fuzz]"
             exit 0 ;;
         *)
             echo "$0: unknown option '$arg'" >&2
-            echo "usage: $0 [--bench]" >&2
+            echo "usage: $0 [--bench] [--fuzz]" >&2
             exit 2 ;;
     esac
 done
