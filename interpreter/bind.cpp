@@ -52,16 +52,24 @@ static const char *self_path(void) {
 }
 
 static int opens_for_reading(const char *path) {
-    FILE *f = fopen(path, "r");
+    FILE *f = my_fopen(path, "r");
     if (!f) return 0;
     fclose(f);
     return 1;
 }
 
 /* The name the interpreter was started by when it opens, else the first
- * PATH element that holds it, else the name itself. */
+ * PATH element that holds it, else the name itself.  A folder is no
+ * candidate, and an empty name is not looked up: along PATH it would name
+ * the folders themselves.  The interpreter's own file then stands in. */
 char *find_interpreter(const char *argv0) {
-    if (!argv0) argv0 = "";
+    if (!argv0 || !*argv0) {
+        char self[PATH_MAX];
+        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (n <= 0) return my_strdup("");
+        self[n] = '\0';
+        return my_strdup(self);
+    }
     if (opens_for_reading(argv0)) return my_strdup(argv0);
     const char *path = getenv("PATH");
     if (path) {
@@ -380,11 +388,24 @@ int mybind(const char *target) {
     if (!target) target = "";
     if (!target_allowed(target)) return 0;
 
+    /* The bound file is renamed over the target: only a plain file with no
+     * other name may be replaced so (a device or a pipe would be replaced by
+     * a file, another hard link would keep the old contents). */
     struct stat st;
-    if (stat(target, &st) == 0 && (S_ISDIR(st.st_mode) || access(target, W_OK) != 0)) {
-        qerrorf(ERROR, "could not open '%s' for writing: %s", target,
-                my_strerror(S_ISDIR(st.st_mode) ? EISDIR : errno));
-        return 0;
+    if (stat(target, &st) == 0) {
+        const char *reason = nullptr;
+        if (S_ISDIR(st.st_mode))
+            reason = my_strerror(EISDIR);
+        else if (!S_ISREG(st.st_mode))
+            reason = "not a regular file";
+        else if (st.st_nlink > 1)
+            reason = "the file has other hard links";
+        else if (access(target, W_OK) != 0)
+            reason = my_strerror(errno);
+        if (reason) {
+            qerrorf(ERROR, "could not open '%s' for writing: %s", target, reason);
+            return 0;
+        }
     }
     FILE *interpreter = fopen(self_path(), "rbe");
     if (!interpreter) {
