@@ -516,7 +516,7 @@ void x_myopen(command *cmd, void *app) {
         /* The handle is not handed on to commands the program starts. */
         char open_mode[8];
         snprintf(open_mode, sizeof open_mode, "%se", mode);
-        FILE *file = fopen(name, open_mode);
+        FILE *file = my_fopen(name, open_mode);
         if (!file) {
             set_stream_error(4, "could not open '%s': %s", name, my_strerror(errno));
         } else {

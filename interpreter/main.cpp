@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <curses.h>
 
@@ -134,6 +135,17 @@ char *text_reserve(char *text, size_t length) {
 }
 
 const char *my_strerror(int err) { return strerror(err); }
+
+FILE *my_fopen(const char *name, const char *mode) {
+    FILE *file = fopen(name, mode);
+    struct stat info;
+    if (file && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
+}
 
 int to_int(double d) {
     if (std::isnan(d)) return 0;
@@ -559,7 +571,7 @@ static void add_program_argument(const std::string &word) { program_arguments.pu
 
 static void open_program_file(const std::string &word) {
     if (!main_file_name) main_file_name = my_strdup(word.c_str());
-    program_file = fopen(main_file_name, "r");
+    program_file = my_fopen(main_file_name, "r");
     if (!program_file) {
         qerrorf(ERROR, "could not open '%s': %s", main_file_name, my_strerror(errno));
         endreason = 1;

@@ -245,6 +245,9 @@ inline void text_set_length(char *text, size_t length) { ((text_header *)text - 
  * if need be (with room to spare); a new empty text for none. */
 char *text_reserve(char *text, size_t length);
 const char *my_strerror(int err);
+/* fopen, except that a folder does not open (errno EISDIR): reading one
+ * gives nothing but a read error. */
+FILE *my_fopen(const char *name, const char *mode);
 libfile *new_file(const char *name, const char *shortname);
 /* Both answer a static buffer that the next call overwrites. */
 const char *dotify(const char *name, int with_sub);

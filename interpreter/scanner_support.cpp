@@ -175,13 +175,13 @@ FILE *open_library(const char *name, char *path_out, size_t path_size)
     /* The name itself never holds a '.', so the suffix is always added,
      * whatever the folder is called. */
     std::string candidate = library + ".qel";
-    FILE *file = fopen(candidate.c_str(), "r");
+    FILE *file = my_fopen(candidate.c_str(), "r");
     if (file == nullptr) {
         candidate = library_path;
         if (!candidate.empty() && candidate.back() != '/' && candidate.back() != '\\')
             candidate += '/';
         candidate += library + ".qel";
-        file = fopen(candidate.c_str(), "r");
+        file = my_fopen(candidate.c_str(), "r");
     }
     if (path_size > 0) {
         size_t n = candidate.size() < path_size - 1 ? candidate.size() : path_size - 1;
