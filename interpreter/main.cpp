@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdarg>
 #include <ctime>
+#include <new>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -67,18 +68,20 @@ static const char *level_prefix[] = {"---Fatal", "---Error", "---Info", "---Dump
 /* ------------------------------------------------------------------ */
 /* Memory and texts.                                                   */
 
+[[noreturn]] static void out_of_memory(size_t size) {
+    char text[100];
+    snprintf(text, sizeof text, "Can't malloc %zu bytes of memory", size);
+    qerror(FATAL, text);
+    end_it();
+}
+
 /* Every block starts with a text_header (qel.h): the bytes it holds and,
  * for a text, its length once known. */
 static text_header *allocate_block(size_t size) {
     text_header *h = size <= SIZE_MAX - sizeof(text_header) - 4
                          ? (text_header *)malloc(sizeof(text_header) + size + 4)
                          : nullptr;
-    if (!h) {
-        char text[100];
-        snprintf(text, sizeof text, "Can't malloc %zu bytes of memory", size);
-        qerror(FATAL, text);
-        return nullptr;
-    }
+    if (!h) out_of_memory(size);
     /* Four spare bytes with every block, as callers have always had. */
     h->capacity = size + 4;
     h->length = TEXT_LENGTH_UNKNOWN;
@@ -87,8 +90,35 @@ static text_header *allocate_block(size_t size) {
 
 void *my_malloc(size_t size) {
     text_header *h = allocate_block(size);
-    return h ? h + 1 : nullptr;
+    return h + 1;
 }
+
+/* The interpreter's records (stack cells, scopes, symbols, commands) and
+ * its containers are made with new: on the interpreter thread a failing new
+ * is the same fatal error as a failing my_malloc.  Other threads (the GUI's)
+ * get the standard exception. */
+static pthread_t interpreter_thread;
+static bool interpreter_thread_set = false;
+
+static void *checked_new(size_t size) {
+    void *p = malloc(size ? size : 1);
+    if (!p) {
+        if (interpreter_thread_set && pthread_equal(pthread_self(), interpreter_thread)) out_of_memory(size);
+        throw std::bad_alloc();
+    }
+    return p;
+}
+
+void *operator new(size_t size) { return checked_new(size); }
+void *operator new[](size_t size) { return checked_new(size); }
+void *operator new(size_t size, const std::nothrow_t &) noexcept { return malloc(size ? size : 1); }
+void *operator new[](size_t size, const std::nothrow_t &) noexcept { return malloc(size ? size : 1); }
+void operator delete(void *p) noexcept { free(p); }
+void operator delete[](void *p) noexcept { free(p); }
+void operator delete(void *p, size_t) noexcept { free(p); }
+void operator delete[](void *p, size_t) noexcept { free(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { free(p); }
+void operator delete[](void *p, const std::nothrow_t &) noexcept { free(p); }
 
 char *my_strndup(const char *text, size_t n) {
     char *p = (char *)my_malloc(n + 1);
@@ -724,6 +754,8 @@ static void initialize(void) {
 }
 
 int mmain(int argc, char **argv, void *app) {
+    interpreter_thread = pthread_self();
+    interpreter_thread_set = true;
     qel = app;
     appdirectory = qi_GetApplicationDirectory(qel);
     if (!appdirectory) appdirectory = "";

@@ -21,8 +21,17 @@ void free_entry_text(stackentry *e) {
     e->pointer = nullptr;
 }
 
+/* Every subroutine call and GOSUB keeps its return entry on the stack, so a
+ * bound on the stack's depth stops runaway recursion before it takes all
+ * memory; real programs stay far below it.  The run ends at once, as when
+ * memory runs out: the quick paths of the loop push without looking back. */
+static const long STACK_LIMIT = 1000000;
+static long stack_cells = 0;
+
 stackentry *push_grow(void) {
     stackentry *e = stackhead;
+    if (++stack_cells > STACK_LIMIT)
+        qerrorf(FATAL, "stack overflow: more than %ld entries, subroutines or gosubs nested too deep", STACK_LIMIT);
     stackentry *cell = new stackentry;
     cell->prev = e;
     e->next = cell;
