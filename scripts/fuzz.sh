@@ -89,6 +89,10 @@ dict="$work/qel.dict"
 printf 'nl="\\x0a"\n' >>"$dict"
 
 export AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1
+# A program that opens a window loads the GUI module, instrumented too, after
+# the fork server has started: AFL would abort such a run (and count it as
+# a crash) unless told to go on without the module's coverage.
+export AFL_IGNORE_PROBLEMS=1
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 
