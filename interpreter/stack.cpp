@@ -24,7 +24,7 @@ void free_entry_text(stackentry *e) {
 /* Every subroutine call and GOSUB keeps its return entry on the stack, so a
  * bound on the stack's depth stops runaway recursion before it takes all
  * memory; real programs stay far below it.  The run ends at once, as when
- * memory runs out: the quick paths of the loop push without looking back. */
+ * memory runs out: the loop's quick paths would not stop on an error. */
 static const long STACK_LIMIT = 1000000;
 static long stack_cells = 0;
 
