@@ -93,7 +93,12 @@ export AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHE
 # the fork server has started: AFL would abort such a run (and count it as
 # a crash) unless told to go on without the module's coverage.
 export AFL_IGNORE_PROBLEMS=1
-export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1
+# A program may ask for much memory: the sanitizer's allocator then answers
+# none beyond 2 GB (the interpreter reports that as it should), and a plain
+# build gets the same as afl-fuzz's own limit.
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1:soft_rss_limit_mb=2048
+memory=none
+[ "$sanitize" = ON ] || memory=2048
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
 
 pids=""
@@ -118,7 +123,7 @@ for target in $targets; do
         --new-session --die-with-parent --chdir "$scratch" \
         --setenv HOME "$scratch" --setenv TMPDIR "$scratch" --setenv TERM dumb \
         --setenv QT_QPA_PLATFORM offscreen --unsetenv DISPLAY --unsetenv WAYLAND_DISPLAY \
-        afl-fuzz -i "$input" -o "$out" -x "$dict" -m none -t "$timeout" -V "$seconds" \
+        afl-fuzz -i "$input" -o "$out" -x "$dict" -m "$memory" -t "$timeout" -V "$seconds" \
         -- $command </dev/null >"$work/$target.log" 2>&1 &
     pids="$pids $!"
 done
