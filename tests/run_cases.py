@@ -60,6 +60,9 @@ SANITIZER_MARKERS = (
 )
 
 
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
+
+
 class CaseError(Exception):
     """A case folder whose files cannot be understood."""
 
@@ -108,6 +111,8 @@ def build_environment(qel, work, home, runtime):
         "XDG_RUNTIME_DIR": runtime,
         "TERM": "dumb",
         "QEL": qel,
+        # Shared helpers of the run.sh scripts (tests/fixtures).
+        "FIXTURES": FIXTURES,
     })
     env_file = os.path.join(work, "env")
     if os.path.exists(env_file):

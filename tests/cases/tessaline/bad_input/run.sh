@@ -5,11 +5,7 @@
 # for an attribute fails with an alert and keeps the notes as they were. A
 # mail program that is missing fails in the shell, and the program goes on.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
 mkdir -p "$HOME/people/folder"
 : > "$HOME/people/plain"
@@ -26,9 +22,9 @@ open(folder + "/Pictured", "wb").write(png)
 open(folder + "/Broken", "wb").write(b"GIF89a, but not a picture\nany more\n")
 open(folder + "/Long", "wb").write(b"x" * 100000 + b"\n")
 PY
-person "$HOME/people/Pictured" name "Pic Tured"
-person "$HOME/people/Broken" name "Bro Ken"
-person "$HOME/people/Long" name "Long Comment" firstname Long lastname Comment email l@example
+person_attributes "$HOME/people/Pictured" name "Pic Tured"
+person_attributes "$HOME/people/Broken" name "Bro Ken"
+person_attributes "$HOME/people/Long" name "Long Comment" firstname Long lastname Comment email l@example
 export TESSALINE_MAIL=no-such-mail-program
 QEL_TEST_AGENT=agent "$bin/tessaline" 2>err
 echo "exit status $?"

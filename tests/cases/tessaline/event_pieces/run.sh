@@ -5,12 +5,7 @@
 # the Rurirevaz do nothing. A dropped path holding ":" and "|" is taken
 # whole, and of two files dropped at once only the first.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    : > "$f"
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
 mkdir -p "$HOME/people"
 person "$HOME/people/odd:name|with pipe" name "Odd One" city Paris

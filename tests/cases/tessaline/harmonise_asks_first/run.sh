@@ -4,19 +4,15 @@
 # comment, deleted, empties the file's data and keeps its attributes. A
 # consistent Person gets "NO INCOMPATIBILITIES DETECTED!".
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
 mkdir -p "$HOME/people"
 printf 'Surgeon wrote this\n' > "$HOME/people/Bob Roe CHANGE-ME"
-person "$HOME/people/Bob Roe CHANGE-ME" name "Bob" firstname Bob lastname CHANGE-ME city Oslo
+person_attributes "$HOME/people/Bob Roe CHANGE-ME" name "Bob" firstname Bob lastname CHANGE-ME city Oslo
 : > "$HOME/people/Bob Roe"
-person "$HOME/people/Bob Roe" name "The other Bob Roe"
+person_attributes "$HOME/people/Bob Roe" name "The other Bob Roe"
 : > "$HOME/people/Clean"
-person "$HOME/people/Clean" name "Clean Person" firstname Clean lastname Person cell 1 cphone 1
+person_attributes "$HOME/people/Clean" name "Clean Person" firstname Clean lastname Person cell 1 cphone 1
 QEL_TEST_AGENT=agent "$bin/tessaline"
 echo "exit status $?"
 sed -e "s/^describe BListView \"detailbox\" .* items=/items=/" report

@@ -6,15 +6,11 @@
 # its " CHANGE-ME"; the file's text (a Surgeon comment) is moved into the
 # empty notes. The attributes afterwards, as catattr prints them.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
 mkdir -p "$HOME/people"
 printf 'A comment by Surgeon, with "quotes" and $(sh) in it\nand a second line\n' > "$HOME/people/Jane Doe CHANGE-ME"
-person "$HOME/people/Jane Doe CHANGE-ME" name "J. Doe" firstname CHANGE-ME lastname Doe \
+person_attributes "$HOME/people/Jane Doe CHANGE-ME" name "J. Doe" firstname CHANGE-ME lastname Doe \
     cell "-111 'q' \$(x)" cphone 222 icq 5 icquin 5 wposition Chief
 # The tooltip bubble shows whenever the pointer rests on a control long
 # enough: its window is left out of the dumps.

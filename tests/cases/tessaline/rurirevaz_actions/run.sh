@@ -7,12 +7,7 @@
 # The exported files hold the copy text, have the type text/plain, and
 # values with quotes and "$" reach the programs unchanged.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    : > "$f"
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
 mkdir -p "$HOME/people" letters calls
 person "$HOME/people/Ann Full" \

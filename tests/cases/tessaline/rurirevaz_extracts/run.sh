@@ -4,12 +4,7 @@
 # button is disabled. Leaving it by "Exit Rurirevaz" brings the normal list
 # back; a drop while in it leaves it too.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    : > "$f"
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
 mkdir -p "$HOME/people"
 person "$HOME/people/Ann Full" \

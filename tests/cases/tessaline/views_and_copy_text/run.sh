@@ -4,12 +4,7 @@
 # text's headings and newlines follow the rules of each view. Both files
 # are dropped on the window; the list's help text goes when the first one is.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    : > "$f"
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 # The home folder inside the case folder, so that the script names its files.
 export HOME="$PWD/home"
 mkdir -p "$HOME/people"

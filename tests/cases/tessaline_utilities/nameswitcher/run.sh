@@ -11,12 +11,7 @@
 # first, last and full name; "Return to NS" changes nothing. A file that is
 # no Person file gets the alert and changes nothing.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    : > "$f"
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
 p="$HOME/people"
 mkdir -p "$p"

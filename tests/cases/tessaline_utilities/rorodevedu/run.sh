@@ -3,12 +3,7 @@
 # and takes the right Person by a drop; Copy writes the seven work
 # attributes, the empty ones too, and leaves the name and the home address.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    : > "$f"
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
 p="$HOME/people"
 mkdir -p "$p"

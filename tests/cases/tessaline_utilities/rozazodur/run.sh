@@ -5,11 +5,7 @@
 # Copy puts them on the clipboard. Started with a file, it shows that file
 # at once, without the Person check.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 # The window's frame: "placed" when its corner is inside the range.
 placement() {
     sed -n "s/^window 0 \"Mainview\" QelWindow \(title=\"[^\"]*\"\) frame=\([0-9]*\),\([0-9]*\),\([0-9]*\),\([0-9]*\) .*\(limits=[^ ]*\).*/\2 \3 \4 \5 \6 \1/p" report |
@@ -22,7 +18,7 @@ placement() {
 export HOME="$PWD/home"
 mkdir -p "$HOME/people"
 : > "$HOME/people/Jane Doe"
-person "$HOME/people/Jane Doe" name "Jane Doe" company "ACME" address "1 Road" state "" city "Town" zip "12345" country "Nowhere" email "jane@x.org"
+person_attributes "$HOME/people/Jane Doe" name "Jane Doe" company "ACME" address "1 Road" state "" city "Town" zip "12345" country "Nowhere" email "jane@x.org"
 : > "$HOME/people/not a person"
 "$bin/addattr" -t string -- META:name "Not Checked" "$HOME/people/not a person"
 "$bin/addattr" -t string -- META:city "Elsewhere" "$HOME/people/not a person"

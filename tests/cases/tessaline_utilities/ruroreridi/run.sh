@@ -7,11 +7,7 @@
 # the list. Switch swaps the sides. Started with a file, the left side shows
 # it at once and takes no drops; only the right one does.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 attributes() {
     for a in name address address2 city state zip country company; do
         "$bin/catattr" "META:$a" "$HOME/people/$1" 2>&1 | sed "s|$HOME/||"
@@ -20,9 +16,9 @@ attributes() {
 export HOME="$PWD/home"
 mkdir -p "$HOME/people"
 : > "$HOME/people/Left"
-person "$HOME/people/Left" name "Ann Left" address "1 Left St" city Lefton zip L1 country "Left 'land'"
+person_attributes "$HOME/people/Left" name "Ann Left" address "1 Left St" city Lefton zip L1 country "Left 'land'"
 : > "$HOME/people/Right"
-person "$HOME/people/Right" name "Bob Right" address "2 Right Rd" address2 "Flat 3" city Righton state RS zip R2 \
+person_attributes "$HOME/people/Right" name "Bob Right" address "2 Right Rd" address2 "Flat 3" city Righton state RS zip R2 \
     country Rightland company KeepCo
 : > "$HOME/people/plain"
 mkfifo answered checked

@@ -9,17 +9,13 @@
 # followed by drops of the two files: a drop is handled only after the
 # clicks before it.
 bin=$(dirname "$QEL")
-person() {
-    f=$1; shift
-    "$bin/settype" -t application/x-person -- "$f"
-    while [ $# -gt 1 ]; do "$bin/addattr" -t string -- "META:$1" "$2" "$f"; shift 2; done
-}
+. "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
 mkdir -p "$HOME/people"
 : > "$HOME/people/Jean Dupont"
-person "$HOME/people/Jean Dupont" name "Jean Dupont" country France
+person_attributes "$HOME/people/Jean Dupont" name "Jean Dupont" country France
 : > "$HOME/people/Ann Lee"
-person "$HOME/people/Ann Lee" name "Ann Lee" country "UK" wcountry "Ireland"
+person_attributes "$HOME/people/Ann Lee" name "Ann Lee" country "UK" wcountry "Ireland"
 : > "$HOME/people/plain"
 before=$(stat -c %z "$HOME/people/Jean Dupont")
 QEL_TEST_AGENT=agent "$bin/tessaline" ca
