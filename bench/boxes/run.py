@@ -15,32 +15,21 @@ repeated R times (default 5) and the fastest counts.
 
 import argparse
 import os
-import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.dirname(HERE))
+from offscreen import timed_run  # noqa: E402
 PROGRAM = os.path.join(HERE, "boxes.qel")
 AGENT = "wait-view ready\nclick-header cb Name\n"
 
 
 def run_once(qel, kind, count, agent):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C")
-    env.pop("DISPLAY", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    if kind == "column":
-        env["QEL_TEST_AGENT"] = agent
-    start = time.perf_counter()
-    done = subprocess.run([qel, PROGRAM, kind, str(count)], capture_output=True, text=True,
-                          env=env, stdin=subprocess.DEVNULL, timeout=600)
-    elapsed = time.perf_counter() - start
-    last = done.stdout.strip().splitlines()[-1:] if done.stdout.strip() else []
-    if done.returncode != 0 or last != [str(count)]:
-        sys.exit(f"boxes.qel {kind} {count} failed (status {done.returncode}):\n"
-                 f"{done.stdout}{done.stderr}")
-    return elapsed
+    return timed_run([qel, PROGRAM, kind, str(count)],
+                     lambda out: out.strip().splitlines()[-1:] == [str(count)],
+                     {"QEL_TEST_AGENT": agent} if kind == "column" else None)
 
 
 def main():

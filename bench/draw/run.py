@@ -18,28 +18,17 @@ per call.
 
 import argparse
 import os
-import subprocess
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.dirname(HERE))
+from offscreen import timed_run  # noqa: E402
 PROGRAM = os.path.join(HERE, "draw.qel")
 
 
 def run_once(qel, count):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C")
-    env.pop("DISPLAY", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    start = time.perf_counter()
-    done = subprocess.run([qel, PROGRAM, str(count)], capture_output=True, text=True,
-                          env=env, stdin=subprocess.DEVNULL, timeout=600)
-    elapsed = time.perf_counter() - start
-    expected = f"399\n{count}\n"
-    if done.returncode != 0 or done.stdout != expected:
-        sys.exit(f"draw.qel {count} failed (status {done.returncode}):\n"
-                 f"{done.stdout}{done.stderr}")
-    return elapsed
+    return timed_run([qel, PROGRAM, str(count)], lambda out: out == f"399\n{count}\n")
 
 
 def main():

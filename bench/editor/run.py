@@ -16,12 +16,12 @@ run slower.
 
 import argparse
 import os
-import subprocess
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.dirname(HERE))
+from offscreen import timed_run  # noqa: E402
 PROGRAM = os.path.join(HERE, "editor.qel")
 
 
@@ -38,18 +38,8 @@ def expected_length(lines):
 
 
 def run_once(qel, lines, adding=True):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C")
-    env.pop("DISPLAY", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    start = time.perf_counter()
     argv = [qel, PROGRAM, str(lines)] + ([] if adding else ["build"])
-    done = subprocess.run(argv, capture_output=True, text=True, env=env,
-                          stdin=subprocess.DEVNULL, timeout=600)
-    elapsed = time.perf_counter() - start
-    if done.returncode != 0 or done.stdout != f"{expected_length(lines)}\n":
-        sys.exit(f"editor.qel {lines} failed (status {done.returncode}):\n"
-                 f"{done.stdout}{done.stderr}")
-    return elapsed
+    return timed_run(argv, lambda out: out == f"{expected_length(lines)}\n")
 
 
 def main():
