@@ -8,31 +8,14 @@
 
 #include "Control.h"
 #include "ListItem.h"
+#include "ListWidgets.h"
 #include "Message.h"
 #include "Window.h"
 
 namespace {
 
 // The list's widget: Enter invokes like a double click.
-class ListWidget : public QListWidget {
-public:
-    BListView *owner = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override {
-        if (owner && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-            owner->userInvoked();
-            event->accept();
-            return;
-        }
-        QListWidget::keyPressEvent(event);
-    }
-};
-
-QString itemText(const BListItem *item) {
-    std::string text = item->DisplayText();
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+class ListWidget : public EnterInvokes<QListWidget, BListView> {};
 
 }  // namespace
 
@@ -87,7 +70,7 @@ bool BListView::AddItem(BListItem *item, int32 index) {
     if (!item || index < 0 || index > CountItems()) return false;
     items.insert(items.begin() + index, item);
     QSignalBlocker blocker(listWidget());
-    listWidget()->insertItem(int(index), itemText(item));
+    listWidget()->insertItem(int(index), list_item_text(item));
     return true;
 }
 
@@ -139,7 +122,7 @@ void BListView::SortItems(bool (*less)(const BListItem *, const BListItem *)) {
     QSignalBlocker blocker(listWidget());
     for (int32 i = 0; i < CountItems(); i++) {
         QListWidgetItem *row = listWidget()->item(int(i));
-        row->setText(itemText(items[size_t(i)]));
+        row->setText(list_item_text(items[size_t(i)]));
         bool isSelected = std::find(selected.begin(), selected.end(), items[size_t(i)]) != selected.end();
         row->setSelected(isSelected);
     }

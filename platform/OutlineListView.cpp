@@ -10,6 +10,7 @@
 
 #include "Control.h"
 #include "ListItem.h"
+#include "ListWidgets.h"
 #include "Message.h"
 #include "Window.h"
 
@@ -17,25 +18,7 @@ namespace {
 
 // The tree's widget: Enter invokes like a double click, which itself does
 // not expand.
-class OutlineWidget : public QTreeWidget {
-public:
-    BOutlineListView *owner = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override {
-        if (owner && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-            owner->userInvoked();
-            event->accept();
-            return;
-        }
-        QTreeWidget::keyPressEvent(event);
-    }
-};
-
-QString itemText(const BListItem *item) {
-    std::string text = item->DisplayText();
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+class OutlineWidget : public EnterInvokes<QTreeWidget, BOutlineListView> {};
 
 }  // namespace
 
@@ -128,7 +111,7 @@ bool BOutlineListView::addNode(BListItem *item, Node *parent) {
     auto *node = new Node;
     node->item = item;
     node->parent = parent;
-    node->row = new QTreeWidgetItem(QStringList{itemText(item)});
+    node->row = new QTreeWidgetItem(QStringList{list_item_text(item)});
     item->SetOutlineLevel(parent == &root ? 0 : parent->item->OutlineLevel() + 1);
     parent->children.push_back(node);
     nodes[item] = node;
@@ -234,16 +217,8 @@ int32 BOutlineListView::FullListIndexOf(const BListItem *item) const {
 }
 
 BListItem *BOutlineListView::FindFirst(const std::function<bool(const BListItem *)> &test) const {
-    std::vector<std::pair<const Node *, size_t>> path{{&root, 0}};
-    while (!path.empty()) {
-        auto &[node, next] = path.back();
-        if (next == node->children.size()) {
-            path.pop_back();
-            continue;
-        }
-        Node *child = node->children[next++];
-        if (test(child->item)) return child->item;
-        path.emplace_back(child, 0);
+    for (const Node *node : fullList()) {
+        if (test(node->item)) return node->item;
     }
     return nullptr;
 }
