@@ -1,7 +1,6 @@
-# The bound file would be renamed over the target: a pipe (also named by a
-# symbolic link) is refused rather than replaced by a file, and so is a file
-# with a second hard link, whose other name would keep the old contents.
-# Each stays as it was. (A copy of the interpreter does the binding.)
+# -bind onto a pipe, onto a symbolic link to a pipe and onto a file with a
+# second hard link: each is refused and left untouched, and no temporary file
+# is left behind. The copy of qel made here runs the -bind.
 cp "$QEL" qel
 mkfifo pipe
 ln -s pipe pipe-link
