@@ -316,20 +316,14 @@ def capture_and_pass(row, direct):
     arguments = []
     for param in row.params:
         kind, name = param.kind, param.name
-        if kind == "rect":
-            made = f"bridge_rect({', '.join(param.names)})"
+        if kind in ("rect", "point"):
+            # One BRect or BPoint, captured under the kind's name.
+            made = f"bridge_{kind}({', '.join(param.names)})"
             if direct:
                 arguments.append(made)
             else:
-                captures.append(f"rect = {made}")
-                arguments.append("rect")
-        elif kind == "point":
-            made = f"bridge_point({', '.join(param.names)})"
-            if direct:
-                arguments.append(made)
-            else:
-                captures.append(f"point = {made}")
-                arguments.append("point")
+                captures.append(f"{kind} = {made}")
+                arguments.append(kind)
         elif kind in ("num", "int", "key"):
             if not direct:
                 captures.append(name)
