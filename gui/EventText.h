@@ -20,7 +20,6 @@ public:
     void Append(std::string entry) { entries.push_back(std::move(entry)); }
     void MakeEmpty() { entries.clear(); }
     bool IsEmpty() const { return entries.empty(); }
-    size_t CountEntries() const { return entries.size(); }
 
     // Moves whole entries, oldest first, to the end of *text while it stays
     // within `limit` bytes. An entry longer than the limit on its own is moved
