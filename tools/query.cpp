@@ -1,7 +1,7 @@
 // query: walks a folder and prints the paths of the files whose attributes
 // match an expression.
 //
-//   query [-d FOLDER] [--] EXPRESSION
+//   query [-0] [-d FOLDER] [--] EXPRESSION
 //
 // The expression compares attributes with patterns:
 //
@@ -11,15 +11,24 @@
 //
 // VALUE is a "double-quoted" text (\" and \\ inside) or a bare word ending at
 // a blank, ")", "&" or "|"; "*", "?" and [...] in it match as in file-name
-// patterns. A file without the attribute matches neither "==" nor "!=". The
-// folder is the user's home unless -d names another; symbolic links are
-// listed as themselves and never followed.
+// patterns. A file without the attribute matches neither "==" nor "!=".
+// Parentheses nest at most kMaxNesting deep.
+//
+// The folder is the user's home unless -d names another; a link named as the
+// folder is followed, links below it are listed as themselves and never
+// followed. Each path is printed with a newline after it, or with a zero byte
+// under -0, which no name can hold.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
-#include <ftw.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "AttributeTool.h"
@@ -27,15 +36,20 @@
 using namespace attribute_tool;
 
 static const char kUsage[] =
-    "usage: query [-d FOLDER] [--] EXPRESSION\n"
+    "usage: query [-0] [-d FOLDER] [--] EXPRESSION\n"
     "Prints, one a line, the paths under FOLDER (default: your home folder)\n"
     "whose attributes match EXPRESSION, e.g.\n"
     "  query '(BEOS:TYPE==\"text/x-email\")&&(MAIL:from==\"*@*\")'\n"
     "Terms are NAME==PATTERN or NAME!=PATTERN, joined by && and ||, grouped\n"
     "by parentheses; * ? and [...] in a pattern match as in file names.\n"
-    "Symbolic links are not followed. Exit status 0, or 2 for a bad expression.\n";
+    "Symbolic links below FOLDER are not followed. -0 ends each path with a\n"
+    "zero byte instead of a newline. Exit status 0; 1 when a folder could not\n"
+    "be read (it is named on standard error); 2 for a bad expression.\n";
 
 namespace {
+
+// How deep parentheses may nest: the parser descends once per level.
+constexpr int kMaxNesting = 200;
 
 struct Node {
     enum Kind { Equal, NotEqual, And, Or } kind;
@@ -61,6 +75,7 @@ public:
 private:
     const std::string &text_;
     size_t position_ = 0;
+    int nesting_ = 0;
     std::string error_;
 
     void fail(const std::string &why) {
@@ -105,7 +120,12 @@ private:
     }
     std::unique_ptr<Node> term() {
         if (take("(")) {
+            if (++nesting_ > kMaxNesting) {
+                fail("parentheses nested more than " + std::to_string(kMaxNesting) + " deep");
+                return nullptr;
+            }
             std::unique_ptr<Node> node = expression();
+            nesting_--;
             if (!node) return nullptr;
             if (!take(")")) {
                 fail("missing )");
@@ -169,18 +189,143 @@ bool matches(const Node &node, const std::string &path) {
     return node.kind == Node::Equal ? same : !same;
 }
 
-const Node *wanted = nullptr;
+// The walk. Each folder is entered relative to the one before (openat and
+// fchdir) and left by "..", checked to be the folder it came from, so no path
+// that the system is handed grows with the depth: a tree whose paths are
+// longer than PATH_MAX is walked whole. A folder's names are read before its
+// subfolders are entered, so that no folder stays open on the way down.
+class Walker {
+public:
+    Walker(const Node &wanted, bool zeroSeparated) : wanted_(wanted), zeroSeparated_(zeroSeparated) {}
 
-int visit(const char *path, const struct stat *, int flag, struct FTW *) {
-    if (flag == FTW_DNR || flag == FTW_NS) return 0;
-    if (matches(*wanted, path)) std::printf("%s\n", path);
-    return 0;
-}
+    // Answers the exit status: 0, or 1 when a part could not be walked.
+    int walk(const std::string &folder) {
+        if (chdir(folder.c_str()) != 0) {
+            complain("query", folder + ": " + std::strerror(errno));
+            return 1;
+        }
+        if (matches(wanted_, ".")) print(folder);
+        struct stat self;
+        if (stat(".", &self) != 0) {
+            complain("query", folder + ": " + std::strerror(errno));
+            return 1;
+        }
+        Level top;
+        top.device = self.st_dev;
+        top.inode = self.st_ino;
+        top.path = folder;
+        if (!readNames(".", folder, &top.names)) return 1;
+        levels_.push_back(std::move(top));
+        while (!levels_.empty()) {
+            Level &level = levels_.back();
+            if (level.next == level.names.size()) {
+                levels_.pop_back();
+                if (!levels_.empty() && !goUp()) return 1;
+                continue;
+            }
+            const std::string name = level.names[level.next++];
+            const std::string path = level.path + (level.path.ends_with("/") ? "" : "/") + name;
+            struct stat info;
+            if (fstatat(AT_FDCWD, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
+            if (matches(wanted_, name)) print(path);
+            if (S_ISDIR(info.st_mode)) enter(name, path);
+        }
+        return status_;
+    }
+
+private:
+    struct Level {
+        std::vector<std::string> names;
+        size_t next = 0;
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::string path;
+    };
+
+    const Node &wanted_;
+    bool zeroSeparated_;
+    std::vector<Level> levels_;
+    int status_ = 0;
+
+    void print(const std::string &path) {
+        std::fwrite(path.data(), 1, path.size(), stdout);
+        std::fputc(zeroSeparated_ ? '\0' : '\n', stdout);
+    }
+
+    void unreadable(const std::string &path, int code) {
+        complain("query", path + ": " + std::strerror(code) + "; not searched");
+        status_ = 1;
+    }
+
+    // The names in the folder `name` of the current one, without "." and "..".
+    bool readNames(const char *name, const std::string &path, std::vector<std::string> *names) {
+        int fd = openat(AT_FDCWD, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            unreadable(path, errno);
+            return false;
+        }
+        DIR *dir = fdopendir(fd);
+        if (!dir) {
+            unreadable(path, errno);
+            close(fd);
+            return false;
+        }
+        errno = 0;
+        while (struct dirent *entry = readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names->push_back(entry->d_name);
+        }
+        bool complete = errno == 0;
+        if (!complete) unreadable(path, errno);
+        closedir(dir);
+        return complete;
+    }
+
+    // Goes down into the folder `name` of the current one.
+    void enter(const std::string &name, const std::string &path) {
+        int fd = openat(AT_FDCWD, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info;
+        if (fd < 0 || fstat(fd, &info) != 0) {
+            unreadable(path, errno);
+            if (fd >= 0) close(fd);
+            return;
+        }
+        Level level;
+        level.device = info.st_dev;
+        level.inode = info.st_ino;
+        level.path = path;
+        if (!readNames(name.c_str(), path, &level.names)) {
+            close(fd);
+            return;
+        }
+        if (fchdir(fd) != 0) {
+            unreadable(path, errno);
+            close(fd);
+            return;
+        }
+        close(fd);
+        levels_.push_back(std::move(level));
+    }
+
+    // Back to the folder of the level now on top: ".." must be that folder,
+    // or the tree was moved while it was walked and the walk stops.
+    bool goUp() {
+        const Level &level = levels_.back();
+        struct stat info;
+        if (chdir("..") != 0 || stat(".", &info) != 0 || info.st_dev != level.device ||
+            info.st_ino != level.inode) {
+            complain("query", level.path + ": moved while it was searched; the search stops");
+            return false;
+        }
+        return true;
+    }
+};
 
 }  // namespace
 
 int main(int argc, char **argv) {
     std::string folder;
+    bool zeroSeparated = false;
     int index = 1;
     while (index < argc) {
         std::string word = argv[index];
@@ -189,6 +334,11 @@ int main(int argc, char **argv) {
             break;
         }
         if (word == "-h" || word == "--help") return usage(kUsage, true);
+        if (word == "-0") {
+            zeroSeparated = true;
+            index++;
+            continue;
+        }
         if (word == "-d") {
             if (index + 1 >= argc) {
                 complain("query", "-d needs a folder");
@@ -219,10 +369,7 @@ int main(int argc, char **argv) {
         }
         folder = home;
     }
-    wanted = expression.get();
-    if (nftw(folder.c_str(), visit, 32, FTW_PHYS) != 0) {
-        complain("query", folder + ": cannot be read");
-        return 1;
-    }
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    int status = Walker(*expression, zeroSeparated).walk(folder);
+    if (std::fflush(stdout) != 0) return 1;
+    return status;
 }
