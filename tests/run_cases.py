@@ -18,6 +18,8 @@ A case is a folder holding prog.qel (or run.sh, args, or an expected `stdout`, `
             temporary folder whose file system keeps them (the system's
             temporary folder, else tests/tmp in the build folder), and is
             skipped with a message when neither does
+  needs     commands the case runs, one a line: it is skipped with a message
+            when one of them is not on PATH
 
 In args and env, @QEL@ stands for the qel binary and @CASE@ for the folder the
 case runs in. Each case runs in a fresh temporary copy of its folder, so it may
@@ -223,6 +225,13 @@ def diff(label, expected, actual):
 def run_case(case_dir, name, qel):
     result = Result(name)
     where = None
+    needs = os.path.join(case_dir, "needs")
+    if os.path.exists(needs):
+        with open(needs) as f:
+            missing = [c for c in f.read().split() if shutil.which(c) is None]
+        if missing:
+            result.skipped = "not on PATH: " + " ".join(missing)
+            return result
     if os.path.exists(os.path.join(case_dir, "xattrs")):
         where = xattr_folder(qel)
         if where is None:
