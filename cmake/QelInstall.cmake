@@ -155,10 +155,33 @@ function(qel_add_application name)
   endforeach()
 endfunction()
 
+# qel_library_folder()
+#
+# Sets QEL_LIBRARY_FOLDER, the library folder that qel searches by default
+# and that is installed empty: QEL_LIBRARY_DEFAULT when it names one, else
+# lib/qel under the prefix of this configure, worked out afresh each time, so
+# that configuring again with another prefix moves it along.
+set(QEL_LIBRARY_HELP "default library folder (empty: lib/qel under the install prefix)")
+function(qel_library_folder)
+  # Build folders configured before kept the first prefix's folder in the
+  # cache under the old description: that value was never the user's choice.
+  get_property(help CACHE QEL_LIBRARY_DEFAULT PROPERTY HELPSTRING)
+  if(help STREQUAL "default library folder")
+    set(QEL_LIBRARY_DEFAULT "" CACHE STRING "${QEL_LIBRARY_HELP}" FORCE)
+  endif()
+  set(QEL_LIBRARY_DEFAULT "" CACHE STRING "${QEL_LIBRARY_HELP}")
+  if(QEL_LIBRARY_DEFAULT)
+    set(QEL_LIBRARY_FOLDER "${QEL_LIBRARY_DEFAULT}" PARENT_SCOPE)
+  else()
+    set(QEL_LIBRARY_FOLDER "${CMAKE_INSTALL_PREFIX}/lib/qel" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The library folder that qel searches by default, empty: libraries go
-# there. It is fixed when qel is built, from the prefix configured then.
+# there. It is fixed when qel is built (qel_library_folder); one under the
+# configured prefix is installed under the prefix of the install.
 function(qel_install_library_folder)
-  set(folder ${QEL_LIBRARY_DEFAULT})
+  set(folder ${QEL_LIBRARY_FOLDER})
   string(LENGTH "${CMAKE_INSTALL_PREFIX}/" prefix_length)
   string(SUBSTRING "${folder}" 0 ${prefix_length} start)
   if(start STREQUAL "${CMAKE_INSTALL_PREFIX}/")
