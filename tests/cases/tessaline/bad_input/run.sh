@@ -1,13 +1,16 @@
-# What is not a Person file (a folder, a file without attributes) gets the
-# alert and the list stays as it was. A Person file whose data is a picture
+# What is not a Person file (a folder, one carrying the Person type too, a
+# file without attributes) gets the alert and the list stays as it was. A Person file whose data is a picture
 # shows it and has no Surgeon comment; one whose data is a broken picture
-# shows none and takes its text as the comment. Moving a comment too large
+# shows none and takes its text as the comment, where a byte 13 ends a
+# line as a newline does and zero bytes are dropped. Moving a comment too large
 # for an attribute fails with an alert and keeps the notes as they were. A
 # mail program that is missing fails in the shell, and the program goes on.
 bin=$(dirname "$QEL")
 . "$FIXTURES/person_files.sh"
 export HOME="$PWD/home"
-mkdir -p "$HOME/people/folder"
+mkdir -p "$HOME/people/folder" "$HOME/people/typed folder"
+"$bin/settype" -t application/x-person -- "$HOME/people/typed folder"
+printf 'one\rtwo\r\nthree\0four' > "$HOME/people/Mixed"
 : > "$HOME/people/plain"
 python3 - "$HOME/people" <<'PY'
 import struct, sys, zlib
@@ -24,6 +27,7 @@ open(folder + "/Long", "wb").write(b"x" * 100000 + b"\n")
 PY
 person_attributes "$HOME/people/Pictured" name "Pic Tured"
 person_attributes "$HOME/people/Broken" name "Bro Ken"
+person_attributes "$HOME/people/Mixed" name "Mix Ed"
 person_attributes "$HOME/people/Long" name "Long Comment" firstname Long lastname Comment email l@example
 export TESSALINE_MAIL=no-such-mail-program
 QEL_TEST_AGENT=agent "$bin/tessaline" 2>err
