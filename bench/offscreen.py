@@ -23,6 +23,6 @@ def timed_run(argv, check, extra_env=None):
                           stdin=subprocess.DEVNULL, timeout=600)
     elapsed = time.perf_counter() - start
     if done.returncode != 0 or not check(done.stdout):
-        name = " ".join([os.path.basename(argv[1])] + argv[2:])
+        name = " ".join([os.path.basename(argv[1 if len(argv) > 1 else 0])] + argv[2:])
         sys.exit(f"{name} failed (status {done.returncode}):\n{done.stdout}{done.stderr}")
     return elapsed
