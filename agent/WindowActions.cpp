@@ -139,8 +139,8 @@ Result pointerFor(const Step &step, Pointer *pointer, bool wantsButton) {
 
 void mouse(const Pointer &pointer, QEvent::Type type, Qt::MouseButtons state,
            Qt::MouseButton button, int step = 1000) {
-    qt_handleMouseEvent(pointer.window, pointer.local, pointer.global, state, button, type,
-                        QGuiApplication::keyboardModifiers(), nextTimestamp(step));
+    mouseEvent(pointer.window, pointer.global, type, state, button, QGuiApplication::keyboardModifiers(),
+               step);
 }
 
 // The window that gets key events: Qt's focus window, else the last window
