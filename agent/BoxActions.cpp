@@ -75,8 +75,8 @@ BListItem *treeItem(BOutlineListView *tree, const std::string &text) {
 
 // The tree and the shown row of its item with the text, or why not.
 Result findTreeRow(const Step &step, BOutlineListView **tree, BListItem **item, QRect *rect) {
-    *tree = dynamic_cast<BOutlineListView *>(findView(step.word(1)));
-    if (!*tree) return Result::again("no tree box named '" + step.word(1) + "'");
+    Result found = findViewOfKind(step.word(1), "tree box", tree);
+    if (found.outcome != Outcome::Done) return found;
     if (!shown((*tree)->treeWidget())) return Result::again("'" + step.word(1) + "' is not shown");
     *item = treeItem(*tree, step.word(2));
     if (!*item) return Result::again("no item '" + step.word(2) + "' in '" + step.word(1) + "'");
@@ -94,6 +94,10 @@ Result expandAction(const Step &step, bool open) {
     QRect rect;
     Result found = findTreeRow(step, &tree, &item, &rect);
     if (found.outcome != Outcome::Done) return found;
+    // An item without subitems has no arrow to click.
+    BListItem *next = tree->FullListItemAt(tree->FullListIndexOf(item) + 1);
+    if (!next || tree->Superitem(next) != item)
+        return Result::failed("'" + step.word(2) + "' has no subitems to " + (open ? "expand" : "collapse"));
     if (item->IsExpanded() == open) return Result::done();
     QTreeWidget *widget = tree->treeWidget();
     // The arrow sits in the indentation just left of the row's text.
@@ -113,17 +117,12 @@ Result treeClick(const Step &step, bool twice) {
     return Result::done();
 }
 
-ColumnListView *columnBox(const Step &step, std::string *why) {
-    auto *box = dynamic_cast<ColumnListView *>(findView(step.word(1)));
-    if (!box) {
-        *why = "no column box named '" + step.word(1) + "'";
-        return nullptr;
-    }
-    if (!shown(box->rowsWidget())) {
-        *why = "'" + step.word(1) + "' is not shown";
-        return nullptr;
-    }
-    return box;
+// The shown column box of the step, or why not.
+Result columnBox(const Step &step, ColumnListView **box) {
+    Result found = findViewOfKind(step.word(1), "column box", box);
+    if (found.outcome != Outcome::Done) return found;
+    if (!shown((*box)->rowsWidget())) return Result::again("'" + step.word(1) + "' is not shown");
+    return Result::done();
 }
 
 int32 columnLabelled(const ColumnListView *box, const std::string &label) {
@@ -142,9 +141,9 @@ std::string cellText(const CLVEasyItem *item, int32 column) {
 }
 
 Result rowClick(const Step &step, bool twice) {
-    std::string why;
-    ColumnListView *box = columnBox(step, &why);
-    if (!box) return Result::again(why);
+    ColumnListView *box;
+    Result found = columnBox(step, &box);
+    if (found.outcome != Outcome::Done) return found;
     int32 column = columnLabelled(box, step.word(2));
     if (column < 0) return Result::again("no column '" + step.word(2) + "' in '" + step.word(1) + "'");
     for (int32 row = 0; row < box->CountItems(); row++) {
@@ -162,9 +161,8 @@ Result rowClick(const Step &step, bool twice) {
 // The label's column and its left and right edges in the header.
 Result findLabel(const Step &step, size_t word, ColumnListView **box, int32 *column, int *left,
                  int *right) {
-    std::string why;
-    *box = columnBox(step, &why);
-    if (!*box) return Result::again(why);
+    Result found = columnBox(step, box);
+    if (found.outcome != Outcome::Done) return found;
     *column = columnLabelled(*box, step.word(word));
     if (*column < 0) return Result::again("no column '" + step.word(word) + "' in '" + step.word(1) + "'");
     *left = int((*box)->ColumnLeft(*column));
@@ -227,8 +225,9 @@ void addBoxActions() {
         return Result::done();
     });
     addAction("columns", 1, 1, "NAME", [](const Step &step) {
-        auto *box = dynamic_cast<ColumnListView *>(findView(step.word(1)));
-        if (!box) return Result::again("no column box named '" + step.word(1) + "'");
+        ColumnListView *box;
+        Result found = findViewOfKind(step.word(1), "column box", &box);
+        if (found.outcome != Outcome::Done) return found;
         std::string line = "columns " + step.word(1) + ": ";
         const std::vector<int32> &order = box->DisplayOrder();
         for (size_t i = 0; i < order.size(); i++) {
@@ -243,8 +242,9 @@ void addBoxActions() {
         return Result::done();
     });
     addAction("rows", 2, 2, "NAME COLUMN", [](const Step &step) {
-        auto *box = dynamic_cast<ColumnListView *>(findView(step.word(1)));
-        if (!box) return Result::again("no column box named '" + step.word(1) + "'");
+        ColumnListView *box;
+        Result found = findViewOfKind(step.word(1), "column box", &box);
+        if (found.outcome != Outcome::Done) return found;
         int32 column = columnLabelled(box, step.word(2));
         if (column < 0) return Result::again("no column '" + step.word(2) + "' in '" + step.word(1) + "'");
         std::string line = "rows " + step.word(1) + " " + step.word(2) + ": ";

@@ -69,8 +69,9 @@ int rowOf(BListView *list, const std::string &text) {
 }
 
 Result itemAction(const Step &step, bool twice) {
-    auto *list = dynamic_cast<BListView *>(findView(step.word(1)));
-    if (!list) return Result::again("no list named '" + step.word(1) + "'");
+    BListView *list;
+    Result found = findViewOfKind(step.word(1), "list", &list);
+    if (found.outcome != Outcome::Done) return found;
     QListWidget *widget = list->listWidget();
     if (!shown(widget)) return Result::again("'" + step.word(1) + "' is not shown");
     int row = rowOf(list, step.word(2));
@@ -186,8 +187,9 @@ void addControlActions() {
         return Result::done();
     });
     addAction("slide", 2, 2, "NAME VALUE", [](const Step &step) {
-        auto *slider = dynamic_cast<BSlider *>(findView(step.word(1)));
-        if (!slider) return Result::again("no slider named '" + step.word(1) + "'");
+        BSlider *slider;
+        Result found = findViewOfKind(step.word(1), "slider", &slider);
+        if (found.outcome != Outcome::Done) return found;
         if (!shown(slider->Widget())) return Result::again("'" + step.word(1) + "' is not shown");
         double wanted;
         std::string error;

@@ -27,8 +27,21 @@ namespace TestAgent {
 // events within a double click take small steps.
 int nextTimestamp(int step = 1000);
 
+// The window that a pointer event at `global` meant for `intended` reaches,
+// as on a window system: a shown window kept above the others (a window that
+// floats above all, the help bubble) takes it where it covers the point,
+// unless it lets the pointer through; else `intended`.
+QWindow *windowAt(QWindow *intended, const QPointF &global);
+
+// A mouse event at the global point, meant for the window, reaching the
+// window that lies on top there (windowAt), `step` milliseconds after the
+// last event.
+void mouseEvent(QWindow *intended, const QPointF &global, QEvent::Type type, Qt::MouseButtons state,
+                Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int step = 1000);
+
 // A mouse event at `point` of `widget`, through the widget's top-level
-// window, `step` milliseconds after the last event.
+// window (or the window on top there), `step` milliseconds after the last
+// event.
 void mouseAt(QWidget *widget, QPoint point, QEvent::Type type, Qt::MouseButtons state,
              Qt::MouseButton button, int step = 1000);
 

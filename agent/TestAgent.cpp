@@ -172,8 +172,9 @@ void startIfRequested() {
         Step step;
         step.file = path;
         step.line = number;
+        if (is_test_agent_comment(line)) continue;
         if (!split_test_agent_line(line, &step.words)) runner->fail(step, "unterminated quote");
-        if (step.words.empty() || step.words[0][0] == '#') continue;
+        if (step.words.empty()) continue;
         runner->steps.push_back(std::move(step));
     }
     runner->schedule(0);

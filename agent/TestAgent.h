@@ -10,9 +10,10 @@
 // this out at its start (TestAgentSetting.h).
 //
 // Each line of the script is one action: a name and its words, separated by
-// blanks; "double quotes" keep blanks in a word (\" and \\ inside them), and a
-// line starting with '#' is a comment. Actions run one after another from
-// Qt's event loop, so everything the program and the windows do between two
+// blanks; "double quotes" keep blanks in a word (\" and \\ inside them). A
+// line whose first non-blank character is '#' is a comment, whatever follows
+// (its quotes need no pairing). Actions run one after another from Qt's
+// event loop, so everything the program and the windows do between two
 // actions happens in between.
 //
 // Actions that wait (wait-window, sleep, ...) are retried until they are
@@ -40,8 +41,8 @@
 #include <vector>
 
 #include "Rect.h"
+#include "View.h"
 
-class BView;
 class BWindow;
 class QWidget;
 
@@ -101,6 +102,20 @@ void addBoxActions();          // BoxActions.cpp: tree and column boxes
 BWindow *findWindow(const std::string &id);
 // The first view with the name in the windows' trees, in window order.
 BView *findView(const std::string &name);
+
+// The first view with the name (as findView), when it is of the kind the
+// action works on: again while no view has the name, failed at once when
+// the view found is of another kind, so that an action aimed at the wrong
+// kind of view never passes by doing nothing. `kind` names the kind in the
+// messages ("list", "tree box").
+template <class T>
+Result findViewOfKind(const std::string &name, const char *kind, T **view) {
+    BView *found = findView(name);
+    *view = dynamic_cast<T *>(found);
+    if (*view) return Result::done();
+    if (!found) return Result::again("no " + std::string(kind) + " named '" + name + "'");
+    return Result::failed("'" + name + "' is a " + found->ClassName() + ", not a " + kind);
+}
 
 // What a script can point at: a view by its name, or a part of a view,
 // written NAME:PART. Parts: a colour control's number fields "red", "green"

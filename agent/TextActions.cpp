@@ -62,9 +62,7 @@ std::string colorText(rgb_color color) {
 // The text view named in the step, once what is queued for the GUI has run.
 Result textViewFor(const Step &step, BTextView **view) {
     GuiThread::call([] {});
-    *view = dynamic_cast<BTextView *>(findView(step.word(1)));
-    if (!*view) return Result::again("no text view named '" + step.word(1) + "'");
-    return Result::done();
+    return findViewOfKind(step.word(1), "text view", view);
 }
 
 // Gives the view the keyboard focus in its window; the window that takes

@@ -60,9 +60,8 @@ BubbleHelper *helper() {
 
 void moveTo(QWindow *window, const QPointF &global) {
     pointerWindow = window;
-    qt_handleMouseEvent(window, window->mapFromGlobal(global), global,
-                        QGuiApplication::mouseButtons(), Qt::NoButton, QEvent::MouseMove,
-                        QGuiApplication::keyboardModifiers(), nextTimestamp());
+    mouseEvent(window, global, QEvent::MouseMove, QGuiApplication::mouseButtons(), Qt::NoButton,
+               QGuiApplication::keyboardModifiers());
 }
 
 // The longest text the dumps show whole.

@@ -30,7 +30,9 @@
 //   grab NAME FILE            the view (a window's id names its top view) as PNG
 //   pixel NAME X Y            prints "pixel NAME X Y R,G,B"
 //   echo WORDS...             prints the words
-//   dump-windows              one line per window, in window order
+//   dump-windows              one line per window, in window order, then
+//                             one per open file panel, oldest first:
+//                             "panel N open|save title="TITLE" shown"
 //   dump-views ID             the view tree of a window, indented
 //   dump-focus                prints "focus NAME" for the view (or part)
 //                             that has the keyboard focus (the inner field of
@@ -59,6 +61,7 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
@@ -70,6 +73,7 @@
 #include <QWindow>
 
 #include "Application.h"
+#include "FilePanel.h"
 #include "TabView.h"
 #include "Input.h"
 #include "TestAgent.h"
@@ -135,8 +139,8 @@ Result pointerFor(const Step &step, Pointer *pointer, bool wantsButton) {
 
 void mouse(const Pointer &pointer, QEvent::Type type, Qt::MouseButtons state,
            Qt::MouseButton button, int step = 1000) {
-    qt_handleMouseEvent(pointer.window, pointer.local, pointer.global, state, button, type,
-                        QGuiApplication::keyboardModifiers(), nextTimestamp(step));
+    mouseEvent(pointer.window, pointer.global, type, state, button, QGuiApplication::keyboardModifiers(),
+               step);
 }
 
 // The window that gets key events: Qt's focus window, else the last window
@@ -340,8 +344,9 @@ void addWindowActions() {
         return Result::done();
     });
     addAction("click-tab", 2, 2, "NAME INDEX", [](const Step &step) {
-        BTabView *tabs = dynamic_cast<BTabView *>(findView(step.word(1)));
-        if (!tabs) return Result::again("no tab view named '" + step.word(1) + "'");
+        BTabView *tabs;
+        Result found = findViewOfKind(step.word(1), "tab view", &tabs);
+        if (found.outcome != Outcome::Done) return found;
         double index;
         std::string error;
         if (!number(step, 2, &index, &error)) return Result::failed(error);
@@ -428,6 +433,15 @@ void addWindowActions() {
             BWindow *window = be_app->WindowAt(i);
             std::string id = window->CountChildren() ? window->ChildAt(0)->Name() : "";
             print("window " + std::to_string(i) + " \"" + id + "\" " + window->Describe());
+        }
+        // File panels are windows of the program too, though not BWindows.
+        std::vector<BFilePanel *> panels = BFilePanel::Shown();
+        for (size_t i = 0; i < panels.size(); i++) {
+            QFileDialog *dialog = panels[i]->Dialog();
+            print("panel " + std::to_string(i) + " " +
+                  (panels[i]->PanelMode() == B_SAVE_PANEL ? "save" : "open") + " title=" +
+                  quoted(dialog->windowTitle().toUtf8().toStdString()) +
+                  (dialog->isVisible() ? " shown" : " hidden"));
         }
         return Result::done();
     });

@@ -91,13 +91,17 @@ public:
         : BWindow(BRect(-100, -100, -50, -50), "_TOOLTIPWINDOW", B_BORDERED_WINDOW_LOOK,
                   B_FLOATING_ALL_WINDOW_FEEL, B_NOT_MOVABLE | B_AVOID_FOCUS),
           helper(helper) {
-        // No frame, left alone by the window manager (so never in a task
-        // bar), above everything, and it takes neither the focus nor the
-        // activation away from the program's window.
-        Widget()->setWindowFlags(Qt::Window | Qt::FramelessWindowHint |
+        // A tooltip window: no frame, left alone by the window manager (so
+        // never in a task bar), above everything; it takes neither the focus
+        // nor the activation away from the program's window (also where no
+        // window manager runs), and the pointer's clicks go through it to
+        // what lies below.
+        Widget()->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint |
                                  Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint |
-                                 Qt::WindowDoesNotAcceptFocus);
+                                 Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
         Widget()->setAttribute(Qt::WA_ShowWithoutActivating);
+        Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Widget()->setFocusPolicy(Qt::NoFocus);
     }
     ~BubbleWindow() override {
         if (helper) helper->windowGone();
@@ -120,10 +124,29 @@ BView *viewWithWidget(BView *view, const QWidget *widget) {
 
 }  // namespace
 
+// Hides the shown bubble at any button press in the program's windows, at
+// once rather than at the next poll.
+class PressWatcher : public QObject {
+public:
+    explicit PressWatcher(BubbleHelper *helper) : helper(helper) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+            watched->isWidgetType())
+            helper->buttonPressed();
+        return false;
+    }
+
+private:
+    BubbleHelper *helper;
+};
+
 BubbleHelper::BubbleHelper() = default;
 
 BubbleHelper::~BubbleHelper() {
     if (timer) timer->stop();
+    pressWatcher.reset();
     if (bubbleWindow) {
         BWindow *window = bubbleWindow;
         windowGone();
@@ -135,6 +158,8 @@ void BubbleHelper::start() {
     if (timer) return;
     timer = std::make_unique<QTimer>();
     timer->setSingleShot(true);
+    pressWatcher = std::make_unique<PressWatcher>(this);
+    QCoreApplication::instance()->installEventFilter(pressWatcher.get());
     QObject::connect(timer.get(), &QTimer::timeout, [this] { schedule(Poll()); });
     if (!manual) schedule(kIdleInterval);
 }
@@ -245,6 +270,12 @@ int BubbleHelper::pollShown(BPoint where, uint32 buttons) {
     return kShownInterval;
 }
 
+void BubbleHelper::buttonPressed() {
+    if (current != State::Shown) return;
+    HideBubble();
+    current = State::HiddenAfterShow;
+}
+
 int BubbleHelper::pollHidden(BPoint where) {
     if (where == shownAt) return kShownInterval;
     // Back to waiting, as if the last poll had seen the pointer where the
@@ -280,6 +311,12 @@ void BubbleHelper::advance(int milliseconds) {
 
 BView *BubbleHelper::FindView(BPoint where) const {
     if (!be_app) return nullptr;
+    // Another program's window over ours hides our views there: the window
+    // system answers whether one of ours lies on top at the point (on Qt's
+    // offscreen and minimal platforms there are no other programs).
+    static const bool shared = QGuiApplication::platformName() != "offscreen" &&
+                               QGuiApplication::platformName() != "minimal";
+    if (shared && !QGuiApplication::topLevelAt(to_qpoint(where))) return nullptr;
     for (int32 i = 0; i < be_app->CountWindows(); i++) {
         BWindow *window = be_app->WindowAt(i);
         if (window == bubbleWindow || window->IsHidden()) continue;
@@ -332,6 +369,9 @@ void BubbleHelper::DisplayHelp(const char *text, BPoint where) {
         // pixels above it; moved left at the right edge.
         if (position.y + height > screen.bottom - 3) position.y -= height + 24;
         if (position.x + width + 4 > screen.right) position.x = screen.right - width - 4;
+        // A tip higher than the room above the pointer still lies wholly on
+        // the screen (it is never higher than the screen).
+        if (position.y < screen.top) position.y = screen.top;
     }
     ShowBubble(position);
 }

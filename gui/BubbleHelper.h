@@ -13,7 +13,8 @@
 //   on up), and shows it 20 pixels below the pointer;
 // - shown, every 200 ms: the bubble goes at the first poll that finds the
 //   pointer moved or a button down, or once its reading time (one poll per
-//   byte of the text, at least 20, and one more) is up;
+//   byte of the text, at least 20, and one more) is up; a button pressed in
+//   one of the program's windows hides it at once;
 // - hidden after a show, every 200 ms: until the pointer has left the point
 //   where the bubble showed, so the same tip does not come back there.
 //
@@ -21,9 +22,14 @@
 // (setManualClock) and run the polls itself (advance), tick by tick, without
 // waiting.
 //
-// The bubble's window is made at its first show: a borderless, floating
-// window that never takes the focus, titled "_TOOLTIPWINDOW". message$ leaves
-// it out because it is not one of the program's windows, whatever its title.
+// The bubble's window is made at its first show: a borderless tooltip window
+// above all others, titled "_TOOLTIPWINDOW", that never takes the focus or
+// the keyboard and lets the pointer's clicks through to what lies below it
+// (it lies over the next button of a column). message$ leaves it out because
+// it is not one of the program's windows, whatever its title. A tip shows
+// only while the pointer is over a view of the program that is visible on
+// the screen, not where another program's window covers it, and always lies
+// wholly on the screen, cut to its size.
 //
 // A help entry keeps a guard on its view's widget: once the view is deleted
 // the entry is dead and is dropped, so no entry outlives its view and a new
@@ -44,6 +50,7 @@
 class BView;
 class BWindow;
 class BubbleView;
+class PressWatcher;
 
 class BubbleHelper {
 public:
@@ -116,6 +123,10 @@ public:
     rgb_color ShownColor() const;
     rgb_color ShownTextColor() const;
 
+    // A mouse button went down in one of the program's windows: a shown
+    // bubble goes at once.
+    void buttonPressed();
+
     // For the bubble's window when it goes (it may be closed from outside).
     void windowGone();
 
@@ -146,6 +157,7 @@ private:
     rgb_color textColor = make_color(0, 0, 0);
 
     std::unique_ptr<QTimer> timer;
+    std::unique_ptr<PressWatcher> pressWatcher;
     bool manual = false;
     int manualDue = kIdleInterval;  // test clock: milliseconds to the next poll
 

@@ -86,12 +86,15 @@ bool QelText::CanEndLine(int32 offset) {
 
 void QelText::InsertText(const char *text, int32 length, int32 offset, const text_run_array *) {
     // Inserted text takes the style in force until it is coloured.
+    int32 before = TextLength();
     BTextView::InsertText(text, length, offset, nullptr);
+    int32 inserted = TextLength() - before;
+    shiftForInsertion(offset, inserted);
     if (text && length > 0 && text[0] != '\n') {
         BMessage message(QELTEXT_ANALYSE);
         message.AddInt32("offset", offset);
         message.AddInt32("length", length);
-        PostToSelf(message);
+        postRange(message, offset, offset + inserted);
     }
     notifyWindow(QELTEXT_FILECHANGED);
 }
@@ -100,23 +103,80 @@ void QelText::DeleteText(int32 start, int32 finish) {
     BMessage message(QELTEXT_ANALYSE);
     message.AddInt32("start", start);
     message.AddInt32("finish", finish);
-    PostToSelf(message);
+    int32 before = TextLength();
     BTextView::DeleteText(start, finish);
+    int32 deleted = before - TextLength();
+    if (deleted > 0) shiftForDeletion(start, start + deleted);
+    // The request reads its range in the text after the deletion.
+    postRange(message, start, finish);
     notifyWindow(QELTEXT_FILECHANGED);
+}
+
+// ---- Pending requests ----
+
+void QelText::postRange(BMessage message, int32 start, int32 end) {
+    if (!Window()) return;  // PostToSelf drops it
+    int32 request = nextRequest++;
+    if (nextRequest < 0) nextRequest = 0;
+    message.AddInt32("request", request);
+    pendingRanges[request] = PendingRange{start, end};
+    PostToSelf(message);
+}
+
+void QelText::shiftForInsertion(int32 offset, int32 length) {
+    if (length <= 0) return;
+    for (auto &[request, range] : pendingRanges) {
+        // Text inserted at the start of a range pushes the range on; an
+        // empty range (a deletion's) stays on the line before it.
+        if (offset < range.start || (offset == range.start && range.end > range.start)) {
+            range.start += length;
+            range.end += length;
+        } else if (offset < range.end) {
+            range.end += length;
+        }
+    }
+}
+
+void QelText::shiftForDeletion(int32 start, int32 finish) {
+    int32 removed = finish - start;
+    auto moved = [&](int32 position) {
+        if (position >= finish) return position - removed;
+        return position > start ? start : position;
+    };
+    for (auto &[request, range] : pendingRanges) {
+        range.start = moved(range.start);
+        range.end = moved(range.end);
+    }
+}
+
+bool QelText::takeRange(const BMessage &message, PendingRange *range) {
+    int32 request;
+    if (message.FindInt32("request", &request) != B_OK) return false;
+    auto found = pendingRanges.find(request);
+    if (found == pendingRanges.end()) return false;
+    *range = found->second;
+    pendingRanges.erase(found);
+    return true;
 }
 
 void QelText::MessageReceived(BMessage *message) {
     int32 start, finish, offset, length;
     switch (message->what) {
-    case QELTEXT_ANALYSE:
-        if (message->FindInt32("start", &start) == B_OK && message->FindInt32("finish", &finish) == B_OK)
-            ParseAll(start, finish);
+    case QELTEXT_ANALYSE: {
+        // The lines of the request's own edit, where later edits have moved
+        // them; a request the editor did not post colours its offsets.
+        PendingRange range;
+        bool tracked = takeRange(*message, &range);
+        if (message->FindInt32("start", &start) == B_OK && message->FindInt32("finish", &finish) == B_OK) {
+            if (!tracked) range = PendingRange{start, finish};
+            ParseAll(range.start, range.end);
+        }
         if (message->FindInt32("offset", &offset) == B_OK && message->FindInt32("length", &length) == B_OK) {
-            int32 selectionStart, selectionEnd;
-            GetSelection(&selectionStart, &selectionEnd);
-            ParseAll(offset, selectionEnd);
+            if (!tracked) range = PendingRange{offset, offset + length};
+            ParseAll(range.start, range.end);
         }
         break;
+    }
     case QELTEXT_PARSE_LINE:
         if (message->FindInt32("start", &start) == B_OK && message->FindInt32("finish", &finish) == B_OK) {
             int32 selectionStart, selectionEnd;

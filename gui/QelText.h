@@ -7,11 +7,16 @@
 // is handled once the edit is done, so that it reads the text after the
 // change with offsets taken before it. Which lines a request colours follows
 // from those offsets (ParseAll); the lines outside keep the colours they had.
+// Further edits may come before a request is handled (a program adds text
+// twice in a row): the editor keeps the range of each insertion's and
+// deletion's request and moves it with every later edit, so that a request
+// colours the lines of its own edit and never those of a later one.
 //
 // Colours are styles of the text view (TextView.h): they are not edits and
 // Undo never takes one back.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +66,26 @@ private:
     static bool Contains(const std::vector<std::string> &list, const char *word, size_t length);
 
     void notifyWindow(uint32 what);
+
+    // The ranges of the colouring requests not handled yet, by request
+    // number, in the text as it is now.
+    struct PendingRange {
+        int32 start;
+        int32 end;
+    };
+    // Posts the request with its range [start, end) of the text after the
+    // edit (nothing is kept while the editor is in no window: the request
+    // is dropped then).
+    void postRange(BMessage message, int32 start, int32 end);
+    // Moves the pending ranges over an insertion of `length` bytes at
+    // `offset`, or a deletion of [start, finish).
+    void shiftForInsertion(int32 offset, int32 length);
+    void shiftForDeletion(int32 start, int32 finish);
+    // The range of a request, taken out of the pending ones; false when it
+    // is not pending.
+    bool takeRange(const BMessage &message, PendingRange *range);
+    std::map<int32, PendingRange> pendingRanges;
+    int32 nextRequest = 0;
 
     int32 fontSize = 12;
     rgb_color backgroundColor = make_color(255, 255, 255, 255);

@@ -7,6 +7,8 @@
  * WINDOW COUNT is answered by the function dispatcher from winopened. */
 #include "graphic.h"
 
+#include <cmath>
+
 #include "qi.h"
 
 int winopened = 0;
@@ -28,6 +30,14 @@ double pop_number(void) {
 
 int pop_int(void) {
     return to_int(pop_number());
+}
+
+int to_row(double d) {
+    return std::isnan(d) ? -1 : to_int(d);
+}
+
+int pop_row(void) {
+    return to_row(pop_number());
 }
 
 char *gui_text(const char *answer) {

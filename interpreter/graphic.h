@@ -20,6 +20,12 @@ const char *pop_text(void);
 double pop_number(void);
 int pop_int(void);
 
+/* A number that names a row of a box: truncated toward zero; one that is
+ * not a number (NaN) names no row and gives -1, which no row has (to_int
+ * would make it row 0). */
+int to_row(double d);
+int pop_row(void);
+
 /* A text answered by the bridge as a new text of the interpreter; null
  * gives "". */
 char *gui_text(const char *answer);

@@ -12,6 +12,7 @@
 #include "InterfaceDefs.h"
 #include "KeyMap.h"
 #include "Pointer.h"
+#include "Window.h"
 
 BApplication *be_app = nullptr;
 
@@ -99,4 +100,23 @@ void BApplication::addWindow(BWindow *window) {
 
 void BApplication::removeWindow(BWindow *window) {
     windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+    activated.erase(std::remove(activated.begin(), activated.end(), window), activated.end());
+}
+
+void BApplication::windowActivated(BWindow *window) {
+    activated.erase(std::remove(activated.begin(), activated.end(), window), activated.end());
+    activated.push_back(window);
+}
+
+BWindow *BApplication::nextActiveWindow(const BWindow *leaving) const {
+    auto candidate = [leaving](const BWindow *window) {
+        return window != leaving && !window->IsHidden() && !(window->Flags() & B_AVOID_FOCUS);
+    };
+    for (auto it = activated.rbegin(); it != activated.rend(); ++it) {
+        if (candidate(*it)) return *it;
+    }
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (candidate(*it)) return *it;
+    }
+    return nullptr;
 }

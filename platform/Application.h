@@ -47,10 +47,18 @@ public:
     // For BWindow.
     void addWindow(BWindow *window);
     void removeWindow(BWindow *window);
+    // The window became the active one.
+    void windowActivated(BWindow *window);
+    // The window that a window manager makes active when `leaving` goes:
+    // of the other shown windows that take the focus, the one active most
+    // recently, else the last one made; null when there is none.
+    BWindow *nextActiveWindow(const BWindow *leaving) const;
 
 private:
     std::string signature;
     std::vector<BWindow *> windows;
+    // The windows that have been active, the most recent last.
+    std::vector<BWindow *> activated;
 };
 
 extern BApplication *be_app;

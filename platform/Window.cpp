@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMoveEvent>
 #include <QResizeEvent>
 
@@ -29,6 +30,11 @@ protected:
         QRect content = geometry();
         window->widgetMoved(content.x(), content.y());
     }
+    void changeEvent(QEvent *event) override {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && be_app)
+            be_app->windowActivated(window);
+        QWidget::changeEvent(event);
+    }
     void closeEvent(QCloseEvent *event) override {
         // The window decides later, outside Qt's event handling, whether it
         // goes; Qt must not hide it meanwhile.
@@ -39,6 +45,17 @@ protected:
 private:
     BWindow *window;
 };
+
+// Whether a window manager looks after the windows: not on Qt's offscreen
+// and minimal platforms, where nothing activates another window when the
+// active one goes.
+bool hasWindowManager() {
+    static const bool managed = [] {
+        QString name = QGuiApplication::platformName();
+        return name != "offscreen" && name != "minimal";
+    }();
+    return managed;
+}
 
 // Pixels of a window edge length Width(): Width() + 1, within what Qt takes.
 int pixelLength(float length) {
@@ -86,7 +103,15 @@ void BWindow::Show() {
 void BWindow::Hide() {
     if (hidden) return;
     hidden = true;
+    bool wasActive = widget->isActiveWindow();
     widget->hide();
+    if (wasActive) handOnActivation();
+}
+
+void BWindow::handOnActivation() {
+    if (hasWindowManager() || !be_app) return;
+    // As a window manager does when the active window goes.
+    if (BWindow *next = be_app->nextActiveWindow(this)) next->Activate();
 }
 
 void BWindow::Activate(bool active) {
@@ -101,7 +126,10 @@ bool BWindow::IsActive() const {
 }
 
 void BWindow::Quit() {
+    bool wasActive = !hidden && widget->isActiveWindow();
     widget->hide();
+    hidden = true;
+    if (wasActive) handOnActivation();
     delete this;
 }
 

@@ -9,7 +9,10 @@
 // no Qt counterpart and are only stored.
 //
 // A window starts hidden. Its close button asks QuitRequested(); the window
-// quits (and is deleted) only when that answers true. A message posted to the
+// quits (and is deleted) only when that answers true. Where no window manager
+// runs (Qt's offscreen platform), the window does its part: when the active
+// window is hidden or quits, the program's window that was active before it
+// (else its newest shown one) becomes active. A message posted to the
 // window reaches MessageReceived at once: everything runs on the GUI thread,
 // and a control that sends one may be gone by the time a queued message would
 // arrive.
@@ -100,6 +103,9 @@ public:
 
 private:
     void applyHints();
+    // Without a window manager: makes the window that one would make active
+    // when this one goes (BApplication::nextActiveWindow) the active one.
+    void handOnActivation();
     void applySizeConstraints();
     void layoutChildren(float dw, float dh);
 

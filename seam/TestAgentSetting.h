@@ -34,6 +34,13 @@ constexpr const char *kTestAgentScript = "QEL_TEST_AGENT";
 constexpr const char *kTestAgentProcess = "QEL_TEST_AGENT_PROCESS";
 constexpr const char *kTestAgentCopies = "QEL_TEST_AGENT_COPIES";
 
+// True for a comment line: its first non-blank character is '#'; whatever
+// follows is not read, unpaired quotes included.
+inline bool is_test_agent_comment(const std::string &line) {
+    size_t first = line.find_first_not_of(" \t\r");
+    return first != std::string::npos && line[first] == '#';
+}
+
 // Splits a script line into words: blanks separate them, "double quotes" keep
 // blanks in a word (\" and \\ inside them). False for an unterminated quote.
 inline bool split_test_agent_line(const std::string &line, std::vector<std::string> *words) {
@@ -80,7 +87,8 @@ inline std::string test_agent_copies_script(const std::string &path) {
         std::string line(buffer, size_t(length));
         if (!line.empty() && line.back() == '\n') line.pop_back();
         std::vector<std::string> words;
-        if (!split_test_agent_line(line, &words) || words.size() != 2 || words[0] != "copies")
+        if (is_test_agent_comment(line) || !split_test_agent_line(line, &words) || words.size() != 2 ||
+            words[0] != "copies")
             continue;
         copies = words[1];
         found = true;

@@ -22,7 +22,7 @@ import sys
 
 WINDOW_RULES = {"window", "free", "opens", "closes"}
 RESULTS = {"void": "void", "int": "int", "text": "const char *"}
-SCALAR_KINDS = {"num", "coord", "int", "key", "text", "caption", "image", "unused"}
+SCALAR_KINDS = {"num", "coord", "int", "row", "key", "text", "caption", "image", "unused"}
 
 
 class ListError(Exception):
@@ -40,7 +40,7 @@ class Value:
     def ctype(self):
         if self.kind in ("num", "coord", "rect", "point"):
             return "double"
-        if self.kind == "int":
+        if self.kind in ("int", "row"):
             return "int"
         if self.kind == "key":
             return "char"
@@ -215,6 +215,8 @@ def handler_pops(row):
     for value in reversed([v for v in row.values if v.popped]):
         if value.ctype == "double":
             lines.append(f"    double {value.name} = pop_number();")
+        elif value.kind == "row":
+            lines.append(f"    int {value.name} = pop_row();")
         elif value.ctype == "int":
             lines.append(f"    int {value.name} = pop_int();")
         else:
@@ -231,6 +233,8 @@ def handler_argument(value, source=None):
     texts, numbers, index = source
     if value.ctype == "double":
         return f"{numbers}[{index}]"
+    if value.kind == "row":
+        return f"to_row({numbers}[{index}])"
     if value.ctype == "int":
         return f"to_int({numbers}[{index}])"
     if value.kind == "key":
@@ -324,7 +328,7 @@ def capture_and_pass(row, direct):
             else:
                 captures.append(f"{kind} = {made}")
                 arguments.append(kind)
-        elif kind in ("num", "int", "key"):
+        elif kind in ("num", "int", "row", "key"):
             if not direct:
                 captures.append(name)
             arguments.append(name)

@@ -211,6 +211,39 @@ TEST_F(TextTest, TextThatBeginsWithANewlineIsNotColoured) {
     EXPECT_PRED2(matches, colors(), "KKKKKKK.KKKKK");
 }
 
+// Edits that follow each other before the editor gets to colour: each
+// request colours the lines of its own edit, wherever later edits moved
+// them, and never the text a later edit brought.
+TEST_F(TextTest, EachColouringTakesTheLinesOfItsOwnEdit) {
+    struct Case {
+        const char *first;
+        int32 caret;  // where the caret goes after the first ADD; -1 stays
+        const char *second;
+        const char *text;
+        const char *pattern;
+    };
+    const Case cases[] = {
+        // The second ADD begins with a newline and colours nothing.
+        {"x", -1, "\nprint", "x\nprint", "K.KKKKK"},
+        {"print", -1, "\nwindow", "print\nwindow", "RRRRR.KKKKKK"},
+        // The caret moved back before the first request ran: it still
+        // colours both lines it brought.
+        {"a\nprint", 0, "", "a\nprint", "K.RRRRR"},
+        // A second ADD before the first one's text moves that text on.
+        {"x\nprint", 0, "\n\n", "\n\nx\nprint", "..K.RRRRR"},
+    };
+    for (const Case &c : cases) {
+        app->TextClear("ed", "w");
+        settle();
+        app->TextAdd("ed", c.first, "w");
+        if (c.caret >= 0) editor()->Select(c.caret, c.caret);
+        app->TextAdd("ed", c.second, "w");
+        settle();
+        EXPECT_EQ(text(), c.text);
+        EXPECT_PRED2(matches, colors(), c.pattern) << "ADD \"" << c.first << "\" then \"" << c.second << "\"";
+    }
+}
+
 TEST_F(TextTest, AddGoesInAtTheCaretAndColoursEveryLineItBrings) {
     show("");
     app->TextAdd("ed", "x", "w");

@@ -107,4 +107,11 @@ TEST(TestAgentScriptLines, WordsAndQuotes) {
     EXPECT_FALSE(split_test_agent_line("type \"open", &words));
 }
 
+TEST(TestAgentScriptLines, CommentsHoldAnything) {
+    EXPECT_TRUE(is_test_agent_comment("# it's \"open"));
+    EXPECT_TRUE(is_test_agent_comment(" \t#x"));
+    EXPECT_FALSE(is_test_agent_comment("type \"#\""));
+    EXPECT_FALSE(is_test_agent_comment("   "));
+}
+
 }  // namespace
