@@ -14,6 +14,12 @@
 //   dump-panel                the newest panel: kind, title, folder, the text
 //                             of its name field, and whether it offers files
 //                             or folders
+//   dump-panel-columns        once the newest panel has listed its folder:
+//                             the columns of its detail list in the order
+//                             shown, each with "fits" when it is as wide as
+//                             the texts of its rows or "cut" when it is
+//                             narrower, and whether they fill the list's
+//                             width ("fills" or "leaves N pixels")
 //   answer-panel PATH         type PATH (relative to the current folder) into
 //                             the name field as a full path and press Open or
 //                             Save
@@ -35,9 +41,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "Alert.h"
 #include "FilePanel.h"
@@ -194,6 +202,39 @@ void addDialogActions() {
               " title=" + quoted(utf8(dialog->windowTitle())) + " folder=" +
               quoted(shortPath(folder)) + " name=" + quoted(name ? utf8(name->text()) : "") +
               " " + offers);
+        return Result::done();
+    });
+    addAction("dump-panel-columns", 0, 0, "", [](const Step &step) {
+        static const Step *seen = nullptr;
+        BFilePanel *panel = newestPanel();
+        if (!panel) return Result::again("no file panel");
+        QFileDialog *dialog = panel->Dialog();
+        auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!details || !details->isVisible()) return Result::again("the panel shows no detail list");
+        QAbstractItemModel *model = details->model();
+        if (!model || model->rowCount(details->rootIndex()) == 0)
+            return Result::again("the panel has not listed its folder");
+        // Columns that size themselves to their rows do so on a later turn
+        // of the event loop: look once that turn has come.
+        if (seen != &step) {
+            seen = &step;
+            return Result::again("the columns did not settle");
+        }
+        seen = nullptr;
+        QHeaderView *header = details->header();
+        std::string line = "panel columns";
+        int used = 0;
+        for (int visual = 0; visual < header->count(); visual++) {
+            int column = header->logicalIndex(visual);
+            if (header->isSectionHidden(column)) continue;
+            int needed = static_cast<QAbstractItemView *>(details)->sizeHintForColumn(column);
+            std::string label = utf8(model->headerData(column, Qt::Horizontal).toString());
+            line += " " + TestAgent::quoted(label) + (header->sectionSize(column) >= needed ? ":fits" : ":cut");
+            used += header->sectionSize(column);
+        }
+        int left = details->viewport()->width() - used;
+        line += left <= 0 ? " fills" : " leaves " + std::to_string(left) + " pixels";
+        print(line);
         return Result::done();
     });
     addAction("answer-panel", 1, 1, "PATH", [](const Step &step) {

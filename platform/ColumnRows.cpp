@@ -15,6 +15,7 @@
 #include "Colors.h"
 #include "ColumnHeader.h"
 #include "ColumnListView.h"
+#include "ListWidgets.h"
 
 ColumnRows::ColumnRows() {
     setFrameShape(QFrame::NoFrame);
@@ -109,11 +110,14 @@ void ColumnRows::paintEvent(QPaintEvent *event) {
                 const QImage &image = content->bitmap->Image();
                 painter.drawImage(QPoint(cell.left() + 2, cell.top() + (rowHeight - image.height()) / 2), image);
             } else if (content->kind == CellKind::Text && !content->text.empty()) {
-                QString text = QString::fromUtf8(content->text.data(), qsizetype(content->text.size()));
+                // One line per row, as in the other lists; a text too long
+                // for its cell is truncated with an ellipsis.
+                QString text = one_line_text(
+                    QString::fromUtf8(content->text.data(), qsizetype(content->text.size())));
                 QRect room = cell.adjusted(2, 0, -2, 0);
                 text = metrics.elidedText(text, Qt::ElideRight, std::max(room.width(), 0));
                 painter.setPen(Qt::black);
-                painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, text);
+                painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
             }
             painter.restore();
         }

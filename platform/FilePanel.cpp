@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "GuiThread.h"
 
@@ -37,6 +39,17 @@ std::string panelFolder(const std::string &path) {
         folder = parent;
     }
     return user_home_directory();
+}
+
+// The columns of the dialog's detail list as wide as what they show (size,
+// type, date), the name taking the rest of the list's width.
+void fitColumns(QFileDialog *dialog) {
+    QTreeView *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!details) return;
+    QHeaderView *header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 std::string encoded(const QString &path) {
@@ -203,6 +216,7 @@ void BFilePanel::open() {
         else
             dialog->setFileMode(QFileDialog::Directory);
     }
+    fitColumns(dialog);
     if (modal) dialog->setWindowModality(Qt::ApplicationModal);
     QObject::connect(dialog, &QDialog::finished, dialog,
                      [this](int result) { finished(result == QDialog::Accepted); });

@@ -28,6 +28,7 @@ BListView::BListView(BRect frame, const char *name, list_view_type type, uint32 
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
+    list->useOneLineRows();
     SetListType(type);
     // The widget may outlive the list by a little while it is deleted: the
     // calls go through its owner, which the destructor clears.

@@ -36,6 +36,7 @@ BOutlineListView::BOutlineListView(BRect frame, const char *name, uint32 resizin
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree->setUniformRowHeights(true);
+    tree->useOneLineRows();
     tree->setExpandsOnDoubleClick(false);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     root.row = tree->invisibleRootItem();

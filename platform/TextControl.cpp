@@ -59,7 +59,19 @@ BTextControl::BTextControl(BRect frame, const char *name, const char *label, con
                      [this] { userCommitted(false); });
     focusWatcher = new FocusWatcher(this, lineEdit);
     lineEdit->installEventFilter(focusWatcher);
+    // The control is as high as its font needs, whatever the frame says: a
+    // lower one would cut the typed text. Its top stays where it was put.
+    ResizeTo(Bounds().Width(), preferredHeight());
     layoutOwnWidgets();
+}
+
+float BTextControl::preferredHeight() const {
+    return float(std::max(lineEdit->minimumSizeHint().height(), 1) - 1);
+}
+
+void BTextControl::GetPreferredSize(float *width, float *height) {
+    if (width) *width = Bounds().Width();
+    if (height) *height = preferredHeight();
 }
 
 BTextControl::~BTextControl() {

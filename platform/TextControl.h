@@ -1,5 +1,6 @@
 // A one-line text field with a label: the label sits left of the divider,
-// the field takes the rest of the frame.
+// the field takes the rest of the frame. The control takes the height that
+// its font needs (the frame's top kept), so that the typed text shows whole.
 //
 // The field sends the control's message when the user presses Enter in it,
 // and when it loses the focus with a text the user changed since the last
@@ -34,6 +35,8 @@ public:
     bool IsTypingHidden() const;
 
     void SetEnabled(bool enabled) override;
+    // The width it has, the height its font needs.
+    void GetPreferredSize(float *width, float *height) override;
 
     // For the widget.
     void userCommitted(bool focusLost);
@@ -46,6 +49,8 @@ protected:
     void layoutOwnWidgets() override;
 
 private:
+    float preferredHeight() const;
+
     QLineEdit *lineEdit;
     QObject *focusWatcher;
     float divider = 0;
