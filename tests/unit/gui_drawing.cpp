@@ -142,6 +142,35 @@ TEST_F(DrawingTest, ShapesCoverInclusivePixels) {
     }
 }
 
+// Shapes one after another in one replay: each in its own mode, ink and
+// colours, whatever the shapes and texts before it set on the painter.
+TEST_F(DrawingTest, ShapesInARowEachDrawInTheirOwnInk) {
+    Canvas modes(30, 5);
+    modes.record([](BView *v) {
+        stroke_ellipse(v, BPoint(4, 2), 3, 2);
+        fill_ellipse(v, BPoint(14, 2), 3, 2);
+        stroke_ellipse(v, BPoint(24, 2), 3, 2);
+    });
+    EXPECT_EQ(pixelMap(modes.image()),
+              rows({"...###.......###.......###....", "..#...#.....#####.....#...#...",
+                    ".#.....#...#######...#.....#..", "..#...#.....#####.....#...#...",
+                    "...###.......###.......###...."}));
+
+    Canvas inks(8, 5);
+    inks.record([](BView *v) {
+        stroke_line(v, BPoint(0, 0), BPoint(7, 0));
+        stroke_line(v, BPoint(0, 1), BPoint(7, 1), B_MIXED_COLORS);
+        stroke_line(v, BPoint(0, 2), BPoint(7, 2));
+        v->SetLowColor(255, 0, 0);
+        stroke_line(v, BPoint(0, 3), BPoint(7, 3), B_SOLID_LOW);
+        // A text far off the view still sets the painter's pen.
+        draw_string(v, "x", BPoint(100, 100));
+        stroke_line(v, BPoint(0, 4), BPoint(7, 4), B_SOLID_LOW);
+    });
+    EXPECT_EQ(pixelMap(inks.image()),
+              rows({"########", ".#.#.#.#", "########", "oooooooo", "oooooooo"}));
+}
+
 TEST_F(DrawingTest, HugeShapesStaySane) {
     Canvas canvas(10, 6);
     canvas.record([](BView *v) {
