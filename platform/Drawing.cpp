@@ -1,7 +1,11 @@
 #include "Drawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <unordered_map>
+#include <vector>
 #include <utility>
 
 #include <QBrush>
@@ -167,15 +171,108 @@ void setInkPen(BPicture::Player &player, const pattern &ink) {
     player.ink.penSet = true;
 }
 
+// The image a painter paints on when opaque pixels may be written into it
+// directly: a 32-bit image at one pixel per unit, painted without clipping,
+// transformation or a composition other than drawing over. The kept replay
+// of a long picture (PictureCache.h) is one. Null otherwise.
+QImage *plainImageOf(QPainter &painter) {
+    QPaintDevice *device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    if (painter.hasClipping() || !painter.transform().isIdentity() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    QImage::Format format = image->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_RGB32)
+        return nullptr;
+    if (image->devicePixelRatio() != 1.0) return nullptr;
+    return image;
+}
+
+// Writes an opaque pixel value over the part of `area` within the image.
+void fillOpaque(QImage *image, const QRect &area, QRgb value) {
+    QRect inside = area & image->rect();
+    for (int y = inside.top(); y <= inside.bottom(); y++) {
+        QRgb *line = reinterpret_cast<QRgb *>(image->scanLine(y));
+        std::fill(line + inside.left(), line + inside.right() + 1, value);
+    }
+}
+
 // A fill of an area in the ink: solid inks as a plain colour, which Qt fills
 // quickest.
 void fillArea(BPicture::Player &player, const QRect &area, const pattern &ink) {
-    if (ink == B_SOLID_HIGH)
-        player.painter.fillRect(area, to_qcolor(player.state.high));
-    else if (ink == B_SOLID_LOW)
-        player.painter.fillRect(area, to_qcolor(player.state.low));
-    else
-        player.painter.fillRect(area, inkBrush(player, ink));
+    if (ink == B_SOLID_HIGH || ink == B_SOLID_LOW) {
+        rgb_color color = ink == B_SOLID_HIGH ? player.state.high : player.state.low;
+        QImage *image = color.alpha == 255 ? plainImageOf(player.painter) : nullptr;
+        if (image) {
+            fillOpaque(image, area, to_qcolor(color).rgba());
+            return;
+        }
+        player.painter.fillRect(area, to_qcolor(color));
+        return;
+    }
+    player.painter.fillRect(area, inkBrush(player, ink));
+}
+
+// The pixels an ellipse covers, as runs of each row (its row and first and
+// last column, from the left top of its box), worked out once per box size
+// by letting Qt draw it, in the pen and brush playEllipse draws with, onto a
+// small image. A solid ellipse is then filled run by run, which is several
+// times quicker than Qt's drawing of its outline and its inside in turn and
+// covers the same pixels: Qt draws an ellipse in a whole-pixel box the same
+// wherever the box lies.
+struct EllipseRun {
+    int16_t row, first, last;
+};
+
+constexpr int kLargestCachedEllipse = 256;
+
+const std::vector<EllipseRun> &ellipseRuns(int width, int height, bool fill) {
+    static std::unordered_map<uint32, std::vector<EllipseRun>> cache;
+    uint32 key = uint32(width) << 16 | uint32(height) << 1 | (fill ? 1 : 0);
+    auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    if (cache.size() > 4096) cache.clear();
+    QImage image(width + 2, height + 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QBrush ink(Qt::black);
+        painter.setPen(patternPen(ink));
+        painter.setBrush(fill ? ink : QBrush(Qt::NoBrush));
+        painter.drawEllipse(QRect(1, 1, width - 1, height - 1));
+    }
+    std::vector<EllipseRun> runs;
+    for (int y = 0; y < image.height(); y++) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(line[x]) == 0) {
+                x++;
+                continue;
+            }
+            int first = x;
+            while (x < image.width() && qAlpha(line[x]) != 0) x++;
+            runs.push_back({int16_t(y - 1), int16_t(first - 1), int16_t(x - 2)});
+        }
+    }
+    return cache.emplace(key, std::move(runs)).first->second;
+}
+
+// Writes an opaque pixel value over the runs placed at `leftTop`, within the
+// image.
+void fillRuns(QImage *image, QPoint leftTop, const std::vector<EllipseRun> &runs, QRgb value) {
+    const int width = image->width(), height = image->height();
+    for (const EllipseRun &run : runs) {
+        int y = leftTop.y() + run.row;
+        if (y < 0 || y >= height) continue;
+        int first = std::max(0, leftTop.x() + run.first);
+        int last = std::min(width - 1, leftTop.x() + run.last);
+        if (first > last) continue;
+        QRgb *line = reinterpret_cast<QRgb *>(image->scanLine(y));
+        std::fill(line + first, line + last + 1, value);
+    }
 }
 
 void playEllipse(BPicture::Player &player, const BPicture::Step &step, bool fill) {
@@ -183,6 +280,24 @@ void playEllipse(BPicture::Player &player, const BPicture::Step &step, bool fill
     if (!ellipseArea(BPoint(step.number[0], step.number[1]), step.number[2], step.number[3], &area))
         return;
     QPainter &painter = player.painter;
+    bool solid = step.ink == B_SOLID_HIGH || step.ink == B_SOLID_LOW;
+    if (solid && area.width() > 1 && area.height() > 1 && area.width() <= kLargestCachedEllipse &&
+        area.height() <= kLargestCachedEllipse && painter.transform().isIdentity()) {
+        rgb_color color = step.ink == B_SOLID_HIGH ? player.state.high : player.state.low;
+        if (color.alpha == 255) {
+            const std::vector<EllipseRun> &runs = ellipseRuns(area.width(), area.height(), fill);
+            if (QImage *image = plainImageOf(painter)) {
+                fillRuns(image, area.topLeft(), runs, to_qcolor(color).rgba());
+                return;
+            }
+            QColor qcolor = to_qcolor(color);
+            for (const EllipseRun &run : runs)
+                painter.fillRect(QRect(area.left() + run.first, area.top() + run.row,
+                                       run.last - run.first + 1, 1),
+                                 qcolor);
+            return;
+        }
+    }
     setInkPen(player, step.ink);
     if (area.width() == 1 && area.height() == 1) {
         painter.drawPoint(area.topLeft());

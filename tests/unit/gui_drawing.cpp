@@ -246,6 +246,46 @@ TEST_F(DrawingTest, LongPicturesShowWhatTheirOperationsDraw) {
     EXPECT_EQ(canvas.image().pixelColor(20, 15), QColor(255, 255, 255));
 }
 
+// Solid ellipses of every small size, inside and across the view's edges,
+// in a picture long enough to be kept as an image: each covers the pixels
+// that Qt's aliased ellipse in a one-pixel pen covers in its box.
+TEST_F(DrawingTest, SolidEllipsesCoverWhatQtsEllipseCovers) {
+    Canvas canvas(60, 40);
+    QImage expected(60, 40, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter reference(&expected);
+    reference.setRenderHint(QPainter::Antialiasing, false);
+    reference.setPen(QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    int shapes = 0;
+    canvas.record([&](BView *v) {
+        for (int rx = 0; rx <= 12; rx++) {
+            for (int ry = 0; ry <= 9; ry++) {
+                bool fill = (rx + ry) % 2 == 0;
+                BPoint center(float((rx * 13 + ry * 7) % 70 - 5), float((rx * 5 + ry * 11) % 50 - 5));
+                if (fill)
+                    fill_ellipse(v, center, float(rx), float(ry));
+                else
+                    stroke_ellipse(v, center, float(rx), float(ry));
+                QRect box(QPoint(int(center.x) - rx, int(center.y) - ry),
+                          QPoint(int(center.x) + rx, int(center.y) + ry));
+                reference.setBrush(fill ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+                if (rx == 0 && ry == 0)
+                    reference.drawPoint(box.topLeft());
+                else if (rx == 0 || ry == 0)
+                    reference.drawLine(box.topLeft(), box.bottomRight());
+                else
+                    reference.drawEllipse(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
+                shapes++;
+            }
+        }
+        // Enough shapes for the view to keep its replay as an image.
+        for (; shapes < kPictureCacheThreshold; shapes++) fill_rect(v, BRect(-5, -5, -2, -2));
+    });
+    reference.end();
+    EXPECT_EQ(pixelMap(canvas.image()), pixelMap(expected));
+    EXPECT_EQ(pixelMap(playedDirectly(canvas)), pixelMap(expected));
+}
+
 TEST_F(DrawingTest, PatternsPaintInTheColoursOfTheReplay) {
     Canvas canvas(4, 2);
     canvas.SetHighColor(255, 0, 0);
