@@ -32,7 +32,7 @@ const QEvent::Type kWakeEvent = QEvent::Type(QEvent::User + 1);
 // than the GUI records waits at post() until half of them have run, instead
 // of piling up its calls (and the memory they hold) without bound. The GUI
 // thread itself never waits there.
-constexpr size_t kQueueLimit = 4096;
+constexpr size_t kQueueLimit = 32768;
 
 std::mutex mutex;
 std::condition_variable condition;
@@ -66,8 +66,10 @@ public:
     void runSlice() {
         QElapsedTimer timer;
         timer.start();
-        for (;;) {
-            if (timer.elapsed() >= kSliceMilliseconds) {
+        // The clock is read every few units: most take far less time than
+        // reading it.
+        for (unsigned ran = 0;; ran++) {
+            if (ran % 16 == 15 && timer.elapsed() >= kSliceMilliseconds) {
                 std::lock_guard<std::mutex> lock(mutex);
                 if (taken.empty() && queue.empty()) {
                     wakePending = false;
