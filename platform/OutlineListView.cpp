@@ -16,6 +16,11 @@
 
 namespace {
 
+// Up to this many items new rows reach the widget as soon as the GUI thread
+// is idle; in a larger tree they gather for this long first.
+constexpr size_t kPromptTreeSize = 10000;
+constexpr int kLargeTreeBatchMilliseconds = 100;
+
 // The tree's widget: Enter invokes like a double click, which itself does
 // not expand.
 class OutlineWidget : public EnterInvokes<QTreeWidget, BOutlineListView> {
@@ -85,7 +90,10 @@ void BOutlineListView::schedulePending() const {
     if (flushScheduled) return;
     flushScheduled = true;
     QTreeWidget *tree = treeWidget();
-    QTimer::singleShot(0, tree, [this, tree] {
+    // Each batch has the view lay out all its rows again, so a large tree
+    // takes its new rows in fewer, larger batches.
+    int delay = nodes.size() < kPromptTreeSize ? 0 : kLargeTreeBatchMilliseconds;
+    QTimer::singleShot(delay, tree, [this, tree] {
         if (static_cast<OutlineWidget *>(tree)->owner) flushPending();
     });
 }
