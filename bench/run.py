@@ -47,7 +47,8 @@ README = os.path.join(BENCH_DIR, "README.md")
 TEST_CASES = os.path.join(REPO_DIR, "tests", "cases", "bench")
 
 BENCHMARKS = ["loop", "fib", "sieve", "strings", "matrix", "startup",
-              "append", "walk", "instr", "printfile", "grow", "builtins", "poll"]
+              "append", "walk", "instr", "printfile", "grow", "builtins", "poll",
+              "guistart", "rects", "circles", "treeadd"]
 
 # Workloads measured at two sizes, n and 10 n, given to every program as its
 # argument: besides the two times the table shows each interpreter's growth
@@ -61,6 +62,9 @@ SIZES = {
     "grow": 10000,
     "builtins": 500000,
     "poll": 10000,
+    "rects": 100000,
+    "circles": 100000,
+    "treeadd": 10000,
 }
 
 BEGIN_MARK = "<!-- results: written by bench/run.py -->"

@@ -1,9 +1,9 @@
 # What `cmake --install` puts where, and the executables it installs.
 #
-# The executables in the build folder carry the GUI module with its debug
-# information (host/GuiModuleBytes.cpp), for debuggers and the sanitizers'
-# reports. The installed ones are second links of the same sources that carry
-# the module without it, themselves stripped: they are made beside the others,
+# The executables in the build folder carry the GUI module with its symbols,
+# its debug information kept beside it (host/CMakeLists.txt), for debuggers.
+# The installed ones are second links of the same sources that carry the
+# module without them, themselves stripped: they are made beside the others,
 # in ${QEL_INSTALLED_DIR}, and only these are installed.
 #
 # The layout under the install prefix:

@@ -83,7 +83,7 @@ int32 columnNamed(const ColumnListView *box, const char *label) {
 }
 
 BListItem *firstWithText(const BOutlineListView *tree, const char *text) {
-    return tree->FindFirst([text](const BListItem *item) { return item->DisplayText() == text; });
+    return tree->FirstWithText(text ? text : "");
 }
 
 bool lessByText(const BListItem *first, const BListItem *second) {

@@ -91,14 +91,21 @@ QString standInStyle(const QString &family, const QString &style) {
     return styleOf(family, bold, italic);
 }
 
-// A standard font: the platform family's stand-in, else Qt's default family
-// `fallback`, in the weight asked for, at `size` pixels.
+// A standard font: the platform family's stand-ins, then Qt's default family
+// `fallback`, in the weight asked for, at `size` pixels. Qt takes the first
+// of the families that is installed when the font is first used for a text,
+// so that making the standard fonts reads nothing: a program that shows no
+// text never loads the font database.
 QFont standardFont(const char *family, bool bold, int size, const QFont &fallback) {
-    QString name = installed_family(QLatin1String(family));
-    if (!isInstalled(name)) name = fallback.family();
-    QFont font(name);
-    QString style = bold ? styleOf(name, true, false) : regularStyle(name);
-    if (!style.isEmpty()) font.setStyleName(style);
+    QStringList families;
+    if (const StandIn *standIn = standInOf(QLatin1String(family))) {
+        for (const char *installed : standIn->installed) {
+            if (installed) families.append(QLatin1String(installed));
+        }
+    }
+    families.append(fallback.family());
+    QFont font;
+    font.setFamilies(families);
     font.setBold(bold);
     font.setPixelSize(size);
     return font;

@@ -69,15 +69,17 @@ private:
     QFont font;
 };
 
-// The three standard fonts. They are made from the installed fonts once Qt
-// runs (GuiThread.h); before that they hold Qt's default font.
+// The three standard fonts. They are made once Qt runs (GuiThread.h); before
+// that they hold Qt's default font.
 extern const BFont *be_plain_font;
 extern const BFont *be_bold_font;
 extern const BFont *be_fixed_font;
 
-// Fills the three standard fonts from the installed fonts and makes the plain
-// font the application's font, which Qt's own widgets show their texts in.
-// Runs on the GUI thread as Qt starts.
+// Makes the three standard fonts and makes the plain font the application's
+// font, which Qt's own widgets show their texts in. Each names its stand-ins
+// and Qt's default family in turn, and Qt draws in the first one installed;
+// the font database is not read until a text is first laid out. Runs on the
+// GUI thread as Qt starts.
 void set_up_standard_fonts();
 
 // The installed family that a family name stands for: the first installed

@@ -28,6 +28,12 @@ constexpr qint64 kSliceMilliseconds = 10;
 
 const QEvent::Type kWakeEvent = QEvent::Type(QEvent::User + 1);
 
+// The most units another thread may have waiting: a program that draws faster
+// than the GUI records waits at post() until half of them have run, instead
+// of piling up its calls (and the memory they hold) without bound. The GUI
+// thread itself never waits there.
+constexpr size_t kQueueLimit = 32768;
+
 std::mutex mutex;
 std::condition_variable condition;
 bool startRequested = false;
@@ -39,6 +45,10 @@ std::vector<GuiThread::Unit> startHooks;
 // that a burst of posts costs one Qt event.
 std::deque<GuiThread::Unit> queue;
 bool wakePending = false;
+// Threads waiting in post() for the queue to drain, and the condition they
+// wait on.
+int posterWaiting = 0;
+std::condition_variable drained;
 // Units queued and units run to their end, for idle().
 std::atomic<unsigned long long> unitsQueued{0};
 std::atomic<unsigned long long> unitsDone{0};
@@ -56,21 +66,20 @@ public:
     void runSlice() {
         QElapsedTimer timer;
         timer.start();
-        for (;;) {
-            GuiThread::Unit unit;
-            {
+        // The clock is read every few units: most take far less time than
+        // reading it.
+        for (unsigned ran = 0;; ran++) {
+            if (ran % 16 == 15 && timer.elapsed() >= kSliceMilliseconds) {
                 std::lock_guard<std::mutex> lock(mutex);
-                if (queue.empty()) {
+                if (taken.empty() && queue.empty()) {
                     wakePending = false;
-                    return;
-                }
-                if (timer.elapsed() >= kSliceMilliseconds) {
+                } else {
                     QCoreApplication::postEvent(this, new QEvent(kWakeEvent));
-                    return;
                 }
-                unit = std::move(queue.front());
-                queue.pop_front();
+                return;
             }
+            GuiThread::Unit unit;
+            if (!nextUnit(&unit, true)) return;
             unit();
             unitsDone.fetch_add(1, std::memory_order_release);
         }
@@ -78,17 +87,40 @@ public:
 
     // Runs everything queued so far, at once (for call() on the GUI thread).
     void runAll() {
-        for (;;) {
-            GuiThread::Unit unit;
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (queue.empty()) return;
-                unit = std::move(queue.front());
-                queue.pop_front();
-            }
+        GuiThread::Unit unit;
+        while (nextUnit(&unit, false)) {
             unit();
             unitsDone.fetch_add(1, std::memory_order_release);
         }
+    }
+
+private:
+    // Units taken from the queue in one go and not run yet, the earliest
+    // first; only the GUI thread touches them. Taking them by the batch
+    // spares the threads a lock of the queue for every unit.
+    std::deque<GuiThread::Unit> taken;
+    static constexpr size_t kTakenAtOnce = 256;
+
+    // The next unit to run; false when none is waiting, and then, when
+    // `endWake`, the wake-up ends (under the same lock that found the queue
+    // empty, so that a unit posted just after wakes the thread again).
+    bool nextUnit(GuiThread::Unit *unit, bool endWake) {
+        if (taken.empty()) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (queue.empty()) {
+                if (endWake) wakePending = false;
+                return false;
+            }
+            bool full = queue.size() > kQueueLimit / 2;
+            for (size_t i = 0; i < kTakenAtOnce && !queue.empty(); i++) {
+                taken.push_back(std::move(queue.front()));
+                queue.pop_front();
+            }
+            if (full && posterWaiting > 0 && queue.size() <= kQueueLimit / 2) drained.notify_all();
+        }
+        *unit = std::move(taken.front());
+        taken.pop_front();
+        return true;
     }
 };
 
@@ -228,7 +260,12 @@ void ensureStarted() {
 
 void post(Unit unit) {
     ensureStarted();
-    std::lock_guard<std::mutex> lock(mutex);
+    std::unique_lock<std::mutex> lock(mutex);
+    if (queue.size() >= kQueueLimit && std::this_thread::get_id() != guiThreadId) {
+        posterWaiting++;
+        drained.wait(lock, [] { return queue.size() <= kQueueLimit / 2; });
+        posterWaiting--;
+    }
     queue.push_back(std::move(unit));
     unitsQueued.fetch_add(1, std::memory_order_relaxed);
     wake();

@@ -16,9 +16,20 @@
 
 namespace {
 
+// Up to this many items new rows reach the widget as soon as the GUI thread
+// is idle; in a larger tree they gather for this long first.
+constexpr size_t kPromptTreeSize = 10000;
+constexpr int kLargeTreeBatchMilliseconds = 100;
+
 // The tree's widget: Enter invokes like a double click, which itself does
 // not expand.
-class OutlineWidget : public EnterInvokes<QTreeWidget, BOutlineListView> {};
+class OutlineWidget : public EnterInvokes<QTreeWidget, BOutlineListView> {
+public:
+    // Has the view lay its rows out afresh once, when it is next idle. Until
+    // then it opens and closes rows and takes new ones without laying out
+    // (and searching) its rows for each.
+    void layOutLater() { scheduleDelayedItemsLayout(); }
+};
 
 }  // namespace
 
@@ -80,7 +91,10 @@ void BOutlineListView::schedulePending() const {
     if (flushScheduled) return;
     flushScheduled = true;
     QTreeWidget *tree = treeWidget();
-    QTimer::singleShot(0, tree, [this, tree] {
+    // Each batch has the view lay out all its rows again, so a large tree
+    // takes its new rows in fewer, larger batches.
+    int delay = nodes.size() < kPromptTreeSize ? 0 : kLargeTreeBatchMilliseconds;
+    QTimer::singleShot(delay, tree, [this, tree] {
         if (static_cast<OutlineWidget *>(tree)->owner) flushPending();
     });
 }
@@ -89,6 +103,7 @@ void BOutlineListView::flushPending() const {
     flushScheduled = false;
     if (pendingRows.empty() && pendingExpansion.empty()) return;
     QSignalBlocker blocker(treeWidget());
+    static_cast<OutlineWidget *>(treeWidget())->layOutLater();
     // Runs of rows for the same parent go in at once.
     size_t begin = 0;
     while (begin < pendingRows.size()) {
@@ -107,16 +122,63 @@ void BOutlineListView::flushPending() const {
     pendingExpansion.clear();
 }
 
+bool BOutlineListView::precedes(const Node *a, const Node *b) const {
+    if (a == b) return false;
+    std::vector<const Node *> fromA, fromB;
+    for (const Node *node = a; node != &root; node = node->parent) fromA.push_back(node);
+    for (const Node *node = b; node != &root; node = node->parent) fromB.push_back(node);
+    // From the top down to where the two ways part.
+    auto onA = fromA.rbegin(), onB = fromB.rbegin();
+    while (onA != fromA.rend() && onB != fromB.rend() && *onA == *onB) {
+        ++onA;
+        ++onB;
+    }
+    if (onA == fromA.rend()) return true;   // a is above b
+    if (onB == fromB.rend()) return false;  // b is above a
+    return (*onA)->position < (*onB)->position;
+}
+
+void BOutlineListView::indexNode(Node *node) {
+    node->text = node->item->DisplayText();
+    TextEntry &entry = byText[node->text];
+    node->slot = entry.nodes.size();
+    entry.nodes.push_back(node);
+    if (entry.nodes.size() == 1)
+        entry.first = node;
+    else if (entry.first && precedes(node, entry.first))
+        entry.first = node;
+}
+
+void BOutlineListView::unindexNode(Node *node) {
+    auto found = byText.find(node->text);
+    if (found == byText.end()) return;
+    TextEntry &entry = found->second;
+    Node *last = entry.nodes.back();
+    entry.nodes[node->slot] = last;
+    last->slot = node->slot;
+    entry.nodes.pop_back();
+    if (entry.nodes.empty())
+        byText.erase(found);
+    else if (entry.first == node)
+        entry.first = nullptr;
+}
+
+void BOutlineListView::renumber(Node *parent, size_t from) {
+    for (size_t i = from; i < parent->children.size(); i++) parent->children[i]->position = i;
+}
+
 bool BOutlineListView::addNode(BListItem *item, Node *parent) {
     if (!item || nodes.count(item)) return false;
     auto *node = new Node;
     node->item = item;
     node->parent = parent;
+    node->position = parent->children.size();
     node->row = new QTreeWidgetItem(QStringList{list_item_text(item)});
     item->SetOutlineLevel(parent == &root ? 0 : parent->item->OutlineLevel() + 1);
     parent->children.push_back(node);
     nodes[item] = node;
     byRow[node->row] = node;
+    indexNode(node);
     // A row under one that is not in the widget yet goes with it; rows for
     // the widget wait for the next batch.
     if (parent == &root || parent->row->treeWidget()) {
@@ -145,6 +207,7 @@ void BOutlineListView::dropSubtree(Node *node) {
         dropSubtree(child);
         delete item;
     }
+    unindexNode(node);
     nodes.erase(node->item);
     byRow.erase(node->row);
     delete node;
@@ -158,8 +221,10 @@ BListItem *BOutlineListView::RemoveItem(BListItem *item) {
     Node *node = nodeOf(item);
     if (!node) return nullptr;
     flushPending();
-    std::vector<Node *> &siblings = node->parent->children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), node));
+    Node *parent = node->parent;
+    std::vector<Node *> &siblings = parent->children;
+    siblings.erase(siblings.begin() + std::ptrdiff_t(node->position));
+    renumber(parent, node->position);
     QSignalBlocker blocker(treeWidget());
     // Deleting the row takes its subrows with it.
     delete node->row;
@@ -170,6 +235,7 @@ BListItem *BOutlineListView::RemoveItem(BListItem *item) {
 
 void BOutlineListView::MakeEmpty() {
     flushPending();
+    byText.clear();
     {
         QSignalBlocker blocker(treeWidget());
         treeWidget()->clear();
@@ -217,11 +283,17 @@ int32 BOutlineListView::FullListIndexOf(const BListItem *item) const {
     return indexCache[node];
 }
 
-BListItem *BOutlineListView::FindFirst(const std::function<bool(const BListItem *)> &test) const {
-    for (const Node *node : fullList()) {
-        if (test(node->item)) return node->item;
+BListItem *BOutlineListView::FirstWithText(const std::string &text) const {
+    auto found = byText.find(text);
+    if (found == byText.end()) return nullptr;
+    TextEntry &entry = found->second;
+    if (!entry.first) {
+        entry.first = entry.nodes.front();
+        for (Node *node : entry.nodes) {
+            if (precedes(node, entry.first)) entry.first = node;
+        }
     }
-    return nullptr;
+    return entry.first->item;
 }
 
 BListItem *BOutlineListView::Superitem(const BListItem *item) const {
@@ -258,6 +330,7 @@ void BOutlineListView::SortItems(bool (*less)(const BListItem *, const BListItem
         parents.pop_back();
         if (parent->children.empty()) continue;
         std::stable_sort(parent->children.begin(), parent->children.end(), byItem);
+        renumber(parent);
         // Taking a row's subrows keeps theirs below them.
         parent->row->takeChildren();
         QList<QTreeWidgetItem *> ordered;
@@ -268,6 +341,10 @@ void BOutlineListView::SortItems(bool (*less)(const BListItem *, const BListItem
         parent->row->addChildren(ordered);
     }
     changed();
+    // Sorting moves items of the same text past one another.
+    for (auto &entry : byText) {
+        if (entry.second.nodes.size() > 1) entry.second.first = nullptr;
+    }
     // Rows taken out and put back lose their open state and the selection.
     for (auto &entry : nodes) {
         Node *node = entry.second;

@@ -14,12 +14,14 @@
 // The items are kept as a tree of nodes, each with its subitems in order;
 // the full list is worked out from it when it is asked for after a change.
 // Adding, searching from the top and sorting therefore cost no more with
-// many items. New rows reach the Qt widget in batches, when the GUI thread is
+// many items. An index of the items by their text answers which item comes
+// first in outline order with a given text, without walking the list: each
+// text keeps its items and, once worked out, the first of them, which adding,
+// removing and sorting keep or forget. New rows reach the Qt widget in batches, when the GUI thread is
 // next idle or before anything reads or changes the widget, so that a
 // program adding thousands of items has the widget lay out once.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,9 +57,9 @@ public:
     int32 FullListCountItems() const { return int32(nodes.size()); }
     BListItem *FullListItemAt(int32 index) const;
     int32 FullListIndexOf(const BListItem *item) const;
-    // The first item in outline order for which `test` holds, null for none;
-    // it stops at the first hit.
-    BListItem *FindFirst(const std::function<bool(const BListItem *)> &test) const;
+    // The first item in outline order whose text (DisplayText, as it was
+    // when the item was added) is `text`; null for none.
+    BListItem *FirstWithText(const std::string &text) const;
     // The item the given one is a subitem of; null for a top-level item.
     BListItem *Superitem(const BListItem *item) const;
 
@@ -95,6 +97,17 @@ private:
         Node *parent = nullptr;
         std::vector<Node *> children;
         QTreeWidgetItem *row = nullptr;
+        // Its place among its parent's children; its text in the index and
+        // its place among the nodes of that text.
+        size_t position = 0;
+        std::string text;
+        size_t slot = 0;
+    };
+    // The items of one text, in no order, and the first of them in outline
+    // order (null until it is asked for after a change that may move it).
+    struct TextEntry {
+        std::vector<Node *> nodes;
+        Node *first = nullptr;
     };
 
     Node *nodeOf(const BListItem *item) const;
@@ -106,10 +119,17 @@ private:
     const std::vector<Node *> &fullList() const;
     void schedulePending() const;
     void changed() { fullListValid = false; }
+    // Whether a comes before b in outline order.
+    bool precedes(const Node *a, const Node *b) const;
+    void indexNode(Node *node);
+    void unindexNode(Node *node);
+    // Numbers the children of `parent` from `from` on by their places.
+    static void renumber(Node *parent, size_t from = 0);
 
     Node root;
     std::unordered_map<const BListItem *, Node *> nodes;
     std::unordered_map<const QTreeWidgetItem *, Node *> byRow;
+    mutable std::unordered_map<std::string, TextEntry> byText;
     mutable std::vector<Node *> fullListCache;
     mutable std::unordered_map<const Node *, int32> indexCache;
     mutable bool fullListValid = true;

@@ -51,7 +51,7 @@ bool play_cached(const BPicture &picture, BPicture::Player &player,
         imagePainter.setRenderHint(QPainter::Antialiasing, false);
         imagePainter.setRenderHint(QPainter::TextAntialiasing, true);
         BPicture::Player imagePlayer{imagePainter, cache.after};
-        for (int32 i = cache.played; i < count; i++) picture.OperationAt(i).run(imagePlayer);
+        for (int32 i = cache.played; i < count; i++) picture.Run(i, imagePlayer);
         cache.after = imagePlayer.state;
         cache.played = count;
     }

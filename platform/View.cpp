@@ -326,8 +326,7 @@ void BView::SetViewColor(rgb_color color) {
 
 void BView::SetHighColor(rgb_color color) {
     if (recording) {
-        recording->Append({"high " + color_text(color),
-                           [color](BPicture::Player &player) { player.state.high = color; }});
+        recording->Append(BPicture::Step::colorChange(BPicture::Step::kHigh, color));
         return;
     }
     state.high = color;
@@ -335,8 +334,7 @@ void BView::SetHighColor(rgb_color color) {
 
 void BView::SetLowColor(rgb_color color) {
     if (recording) {
-        recording->Append({"low " + color_text(color),
-                           [color](BPicture::Player &player) { player.state.low = color; }});
+        recording->Append(BPicture::Step::colorChange(BPicture::Step::kLow, color));
         return;
     }
     state.low = color;
@@ -371,12 +369,24 @@ bool BView::Record(BPicture::Operation operation) {
     return false;
 }
 
+bool BView::Record(const BPicture::Step &step) {
+    if (recording) {
+        recording->Append(step);
+        return true;
+    }
+    if (painter) {
+        BPicture::Player player{*painter, state};
+        play_step(step, player);
+        return true;
+    }
+    return false;
+}
+
 void BView::DrawPicture(const BPicture *picture) {
     if (!picture) return;
     if (recording) {
         // Replaying into a recording copies the operations.
-        for (int32 i = 0; i < picture->CountOperations(); i++)
-            recording->Append(picture->OperationAt(i));
+        for (int32 i = 0; i < picture->CountOperations(); i++) recording->AppendFrom(*picture, i);
         return;
     }
     if (!painter) return;

@@ -105,6 +105,7 @@ public:
     // Records `operation` while recording; during Draw runs it at once on the
     // view's painter. Answers false when neither applies (nothing drawn).
     bool Record(BPicture::Operation operation);
+    bool Record(const BPicture::Step &step);
     // Replays a picture (in Draw, or into the picture being recorded).
     void DrawPicture(const BPicture *picture);
 

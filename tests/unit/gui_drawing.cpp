@@ -142,6 +142,35 @@ TEST_F(DrawingTest, ShapesCoverInclusivePixels) {
     }
 }
 
+// Shapes one after another in one replay: each in its own mode, ink and
+// colours, whatever the shapes and texts before it set on the painter.
+TEST_F(DrawingTest, ShapesInARowEachDrawInTheirOwnInk) {
+    Canvas modes(30, 5);
+    modes.record([](BView *v) {
+        stroke_ellipse(v, BPoint(4, 2), 3, 2);
+        fill_ellipse(v, BPoint(14, 2), 3, 2);
+        stroke_ellipse(v, BPoint(24, 2), 3, 2);
+    });
+    EXPECT_EQ(pixelMap(modes.image()),
+              rows({"...###.......###.......###....", "..#...#.....#####.....#...#...",
+                    ".#.....#...#######...#.....#..", "..#...#.....#####.....#...#...",
+                    "...###.......###.......###...."}));
+
+    Canvas inks(8, 5);
+    inks.record([](BView *v) {
+        stroke_line(v, BPoint(0, 0), BPoint(7, 0));
+        stroke_line(v, BPoint(0, 1), BPoint(7, 1), B_MIXED_COLORS);
+        stroke_line(v, BPoint(0, 2), BPoint(7, 2));
+        v->SetLowColor(255, 0, 0);
+        stroke_line(v, BPoint(0, 3), BPoint(7, 3), B_SOLID_LOW);
+        // A text far off the view still sets the painter's pen.
+        draw_string(v, "x", BPoint(100, 100));
+        stroke_line(v, BPoint(0, 4), BPoint(7, 4), B_SOLID_LOW);
+    });
+    EXPECT_EQ(pixelMap(inks.image()),
+              rows({"########", ".#.#.#.#", "########", "oooooooo", "oooooooo"}));
+}
+
 TEST_F(DrawingTest, HugeShapesStaySane) {
     Canvas canvas(10, 6);
     canvas.record([](BView *v) {
@@ -215,6 +244,46 @@ TEST_F(DrawingTest, LongPicturesShowWhatTheirOperationsDraw) {
     canvas.EndPicture();
     EXPECT_EQ(pixelsOf(canvas.image()), playedDirectly(canvas));
     EXPECT_EQ(canvas.image().pixelColor(20, 15), QColor(255, 255, 255));
+}
+
+// Solid ellipses of every small size, inside and across the view's edges,
+// in a picture long enough to be kept as an image: each covers the pixels
+// that Qt's aliased ellipse in a one-pixel pen covers in its box.
+TEST_F(DrawingTest, SolidEllipsesCoverWhatQtsEllipseCovers) {
+    Canvas canvas(60, 40);
+    QImage expected(60, 40, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter reference(&expected);
+    reference.setRenderHint(QPainter::Antialiasing, false);
+    reference.setPen(QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    int shapes = 0;
+    canvas.record([&](BView *v) {
+        for (int rx = 0; rx <= 12; rx++) {
+            for (int ry = 0; ry <= 9; ry++) {
+                bool fill = (rx + ry) % 2 == 0;
+                BPoint center(float((rx * 13 + ry * 7) % 70 - 5), float((rx * 5 + ry * 11) % 50 - 5));
+                if (fill)
+                    fill_ellipse(v, center, float(rx), float(ry));
+                else
+                    stroke_ellipse(v, center, float(rx), float(ry));
+                QRect box(QPoint(int(center.x) - rx, int(center.y) - ry),
+                          QPoint(int(center.x) + rx, int(center.y) + ry));
+                reference.setBrush(fill ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+                if (rx == 0 && ry == 0)
+                    reference.drawPoint(box.topLeft());
+                else if (rx == 0 || ry == 0)
+                    reference.drawLine(box.topLeft(), box.bottomRight());
+                else
+                    reference.drawEllipse(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
+                shapes++;
+            }
+        }
+        // Enough shapes for the view to keep its replay as an image.
+        for (; shapes < kPictureCacheThreshold; shapes++) fill_rect(v, BRect(-5, -5, -2, -2));
+    });
+    reference.end();
+    EXPECT_EQ(pixelMap(canvas.image()), pixelMap(expected));
+    EXPECT_EQ(pixelMap(playedDirectly(canvas)), pixelMap(expected));
 }
 
 TEST_F(DrawingTest, PatternsPaintInTheColoursOfTheReplay) {
