@@ -348,6 +348,8 @@ void run_it(void *app) {
             plain[cRETVAL] = &&retval;
             plain[cDOARRAY] = &&doarray;
             plain[cFUNCTION] = &&function;
+            plain[cANDSHORT] = plain[cORSHORT] = &&logical_shortcut;
+            plain[cAND] = plain[cOR] = &&boole;
             for (int op = 0; op < fLAST; op++) {
                 fused[op] = op <= cLAST_COMMAND ? plain[op] : &&never;
                 traced[op] = &&trace;
@@ -366,6 +368,23 @@ void run_it(void *app) {
     fused[fPAIR_##k##_DECIDE] = &&pair_decide_##k;
             FUSED_REL(FUSED_REL_TABLE)
 #undef FUSED_REL_TABLE
+#define FUSED_LOGIC_TABLE(k)                                                 \
+    fused[f##k##_SHORT_AND] = &&short_and_##k;                               \
+    fused[fTOP_##k##_SHORT_AND] = &&top_short_and_##k;                       \
+    fused[fPAIR_##k##_SHORT_AND] = &&pair_short_and_##k;                     \
+    fused[f##k##_SHORT_OR] = &&short_or_##k;                                 \
+    fused[fTOP_##k##_SHORT_OR] = &&top_short_or_##k;                         \
+    fused[fPAIR_##k##_SHORT_OR] = &&pair_short_or_##k;                       \
+    fused[f##k##_AND_DECIDE] = &&and_decide_##k;                             \
+    fused[fTOP_##k##_AND_DECIDE] = &&top_and_decide_##k;                     \
+    fused[fPAIR_##k##_AND_DECIDE] = &&pair_and_decide_##k;                   \
+    fused[f##k##_OR_DECIDE] = &&or_decide_##k;                               \
+    fused[fTOP_##k##_OR_DECIDE] = &&top_or_decide_##k;                       \
+    fused[fPAIR_##k##_OR_DECIDE] = &&pair_or_decide_##k;
+            FUSED_REL(FUSED_LOGIC_TABLE)
+#undef FUSED_LOGIC_TABLE
+            fused[fAND_DECIDE] = &&and_decide;
+            fused[fOR_DECIDE] = &&or_decide;
             fused[fCOPY] = &&copy;
             fused[fMARK_OPERAND] = &&mark_operand;
             fused[fMARK_OPERANDS] = &&mark_operands;
@@ -572,6 +591,30 @@ void run_it(void *app) {
         cmd = cmd->next;
         DISPATCH();
     }
+    logical_shortcut: {
+        /* What its executor does: a left value that decides stays with a
+         * copy of itself and the GOTO runs; else the GOTO is passed. */
+        stackentry *top = stackhead->prev;
+        if (!is_number(top) || debugging) goto executor;
+        double value = top->value;
+        if (cmd->type == cORSHORT ? value != 0 : value == 0) {
+            push_result(value);
+            cmd = cmd->next;
+        } else {
+            cmd = cmd->next->next;
+        }
+        DISPATCH();
+    }
+    boole: {
+        stackentry *right = stackhead->prev;
+        if (!is_number(right)) goto executor;
+        stackentry *left = right->prev;
+        if (!is_number(left)) goto executor;
+        set_top(left, logic(cmd->type, left->value, right->value) ? 1 : 0);
+        stackhead = right;
+        cmd = cmd->next;
+        DISPATCH();
+    }
     ret_from_fun: {
         stackentry *top = stackhead->prev;
         if (top != stackroot && top->type == SE_RETCALL) {
@@ -666,6 +709,86 @@ void run_it(void *app) {
     }
         FUSED_REL(FUSED_REL_HANDLERS)
 #undef FUSED_REL_HANDLERS
+
+    /* "and" and "or" of two comparisons.  The left side's result decides
+     * the whole (0 for "and", 1 for "or") and goes on where the lSHORT
+     * command says, or stays on the stack for the right side; the right
+     * side joins its result with that one and branches as DECIDE does. */
+#define SHORTCUT(l, v)                                                       \
+    {                                                                        \
+        command *shortcut = cmd->after;                                      \
+        if ((v) == (c##l == cOR)) {                                          \
+            if (shortcut->with) push_result(v);                              \
+            cmd = shortcut->after;                                           \
+        } else {                                                             \
+            push_result(v);                                                  \
+            cmd = shortcut->next->next;                                      \
+        }                                                                    \
+        DISPATCH();                                                          \
+    }
+#define JOIN_AND_DECIDE(l, v, left)                                          \
+    {                                                                        \
+        stackentry *first = (left);                                          \
+        if (!is_number(first)) PLAIN();                                      \
+        stackhead = first;                                                   \
+        cmd = logic(c##l, first->value, (v)) ? cmd->after->next : cmd->after; \
+        DISPATCH();                                                          \
+    }
+#define FUSED_LOGIC_SIDES(k, l, name)                                        \
+    short_##name##_##k: {                                                    \
+        stackentry *right = stackhead->prev;                                 \
+        if (!is_number(right)) PLAIN();                                      \
+        stackentry *left = right->prev;                                      \
+        if (!is_number(left)) PLAIN();                                       \
+        stackhead = left;                                                    \
+        SHORTCUT(l, compare(c##k, left->value, right->value));               \
+    }                                                                        \
+    top_short_##name##_##k: {                                                \
+        OPERAND(cmd, o);                                                     \
+        stackentry *top = stackhead->prev;                                   \
+        if (!is_number(top)) PLAIN();                                        \
+        stackhead = top;                                                     \
+        SHORTCUT(l, compare(c##k, top->value, *o));                          \
+    }                                                                        \
+    pair_short_##name##_##k: {                                               \
+        OPERAND(cmd, a);                                                     \
+        OPERAND(cmd->with, b);                                               \
+        SHORTCUT(l, compare(c##k, *a, *b));                                  \
+    }                                                                        \
+    name##_decide_##k: {                                                     \
+        stackentry *right = stackhead->prev;                                 \
+        if (!is_number(right)) PLAIN();                                      \
+        stackentry *left = right->prev;                                      \
+        if (!is_number(left)) PLAIN();                                       \
+        JOIN_AND_DECIDE(l, compare(c##k, left->value, right->value), left->prev); \
+    }                                                                        \
+    top_##name##_decide_##k: {                                               \
+        OPERAND(cmd, o);                                                     \
+        stackentry *top = stackhead->prev;                                   \
+        if (!is_number(top)) PLAIN();                                        \
+        JOIN_AND_DECIDE(l, compare(c##k, top->value, *o), top->prev);        \
+    }                                                                        \
+    pair_##name##_decide_##k: {                                              \
+        OPERAND(cmd, a);                                                     \
+        OPERAND(cmd->with, b);                                               \
+        JOIN_AND_DECIDE(l, compare(c##k, *a, *b), stackhead->prev);          \
+    }
+#define FUSED_LOGIC_HANDLERS(k) FUSED_LOGIC_SIDES(k, AND, and) FUSED_LOGIC_SIDES(k, OR, or)
+        FUSED_REL(FUSED_LOGIC_HANDLERS)
+#undef FUSED_LOGIC_HANDLERS
+#undef FUSED_LOGIC_SIDES
+#undef JOIN_AND_DECIDE
+#undef SHORTCUT
+    and_decide:
+    or_decide: {
+        stackentry *right = stackhead->prev;
+        if (!is_number(right)) PLAIN();
+        stackentry *left = right->prev;
+        if (!is_number(left)) PLAIN();
+        stackhead = left;
+        cmd = logic(cmd->type, left->value, right->value) ? cmd->after->next : cmd->after;
+        DISPATCH();
+    }
 
     copy: {
         OPERAND(cmd, o);

@@ -28,6 +28,39 @@ static bool is_type(const command *c, int type) { return real(c) && c->type == t
 /* A DECIDE that the grammar follows with its GOTO. */
 static bool is_decide(const command *c) { return is_type(c, cDECIDE) && real(c->next); }
 
+/* The AND or OR right after the comparison rel (past the label that the
+ * left side's GOTO lands on) when a DECIDE follows it; else none. */
+static command *logic_then_decide(command *rel) {
+    command *l = skip_passive(rel->next);
+    if (!real(l) || (l->type != cAND && l->type != cOR) || !is_decide(l->next)) return nullptr;
+    return l;
+}
+
+/* Whether c is the ANDSHORT or ORSHORT of a left side, whose GOTO lands in
+ * front of the AND or OR of the same expression; if so, it is given where
+ * a deciding left side goes on (fuse.h). */
+static bool is_shortcut(command *c) {
+    if (!real(c) || (c->type != cANDSHORT && c->type != cORSHORT)) return false;
+    command *jump = c->next, *label = nullptr;
+    if (is_type(jump, cQGOTO))
+        label = jump->jump;
+    else if (is_type(jump, cGOTO) && jump->pointer)
+        label = search_label((const char *)jump->pointer, FIND_SUB | FIND_SUBLINK | FIND_LABEL);
+    if (!real(label) || label->type != cLABEL || label->switch_id != jump->switch_id) return false;
+    command *l = skip_passive(label->next);
+    if (!is_type(l, c->type == cANDSHORT ? cAND : cOR)) return false;
+    /* "and" is decided by a 0, "or" by a 1, which is also the result. */
+    const bool result = l->type == cOR;
+    if (is_decide(l->next)) {
+        c->after = result ? l->next->next->next : l->next->next;
+        c->with = nullptr;
+    } else {
+        c->after = l->next;
+        c->with = c;
+    }
+    return true;
+}
+
 /* The ops of one operator, in the order fuse.h lists them. */
 static unsigned short arith_op(int index, int variant) {
     return (unsigned short)(fTOP_ADD + index * 5 + variant);
@@ -35,11 +68,33 @@ static unsigned short arith_op(int index, int variant) {
 static unsigned short rel_op(int index, int variant) {
     return (unsigned short)(fLT_DECIDE + index * 3 + variant);
 }
+/* which: 0 for k; ANDSHORT, 1 for k; ORSHORT, 2 for k; AND; DECIDE and 3
+ * for k; OR; DECIDE. */
+static unsigned short logic_op(int index, int variant, int which) {
+    return (unsigned short)(fLT_SHORT_AND + index * 12 + which * 3 + variant);
+}
 
 static void set(command *c, unsigned short op, command *after, command *with = nullptr) {
     c->op = op;
     c->after = after;
     c->with = with;
+}
+
+/* Fuses a comparison of the given variant (0 on the stack, 1 with one
+ * operand, 2 with two) that starts at c and ends with rel into the left
+ * or right side of an "and" or "or"; false when it is neither. */
+static bool fuse_logic_side(command *c, command *rel, int variant, command *with) {
+    int r = rel_index(rel);
+    if (r < 0) return false;
+    if (is_shortcut(rel->next)) {
+        set(c, logic_op(r, variant, rel->next->type == cANDSHORT ? 0 : 1), rel->next, with);
+        return true;
+    }
+    if (command *l = logic_then_decide(rel)) {
+        set(c, logic_op(r, variant, l->type == cAND ? 2 : 3), l->next->next, with);
+        return true;
+    }
+    return false;
 }
 
 static bool caches_symbol(const command *c);
@@ -331,6 +386,7 @@ static void fuse_one(command *c) {
                 set(c, rel_op(r, 2), op->next->next, o2);
                 return;
             }
+            if (fuse_logic_side(c, op, 2, o2)) return;
             if (a >= 0) {
                 set(c, arith_op(a, 1), op->next, o2);
                 return;
@@ -345,6 +401,7 @@ static void fuse_one(command *c) {
             set(c, rel_op(r, 1), o2->next->next);
             return;
         }
+        if (fuse_logic_side(c, o2, 1, nullptr)) return;
         if (a >= 0) {
             set(c, arith_op(a, 0), o2->next);
             return;
@@ -358,6 +415,10 @@ static void fuse_one(command *c) {
         set(c, arith_op(a, 2), c->next->next);
     else if (r >= 0 && is_decide(c->next))
         set(c, rel_op(r, 0), c->next->next);
+    else if (fuse_logic_side(c, c, 0, nullptr))
+        return;
+    else if ((c->type == cAND || c->type == cOR) && is_decide(c->next))
+        set(c, c->type == cAND ? fAND_DECIDE : fOR_DECIDE, c->next->next);
 }
 
 void fuse_commands(command *first) {

@@ -36,6 +36,33 @@ enum fused_op : unsigned short {
 #define FUSED_REL_OPS(k) f##k##_DECIDE, fTOP_##k##_DECIDE, fPAIR_##k##_DECIDE,
     FUSED_REL(FUSED_REL_OPS)
 #undef FUSED_REL_OPS
+/* The two sides of "a and b" or "a or b" when each is a comparison, l
+ * being AND or OR:
+ * fk_SHORT_l       k; lSHORT; GOTO      the left side: a result that
+ *                                       decides goes on where the whole
+ *                                       "and" or "or" is done with (see
+ *                                       below), else it stays for the right
+ * fTOP_k_SHORT_l   operand; k; lSHORT; GOTO
+ * fPAIR_k_SHORT_l  operand; operand; k; lSHORT; GOTO
+ * fk_l_DECIDE      k; l; DECIDE         the right side, joined with the
+ *                                       left side's value below it, and the
+ *                                       branch
+ * fTOP_k_l_DECIDE  operand; k; l; DECIDE
+ * fPAIR_k_l_DECIDE operand; operand; k; l; DECIDE
+ * The labels between k and l (where the left side's GOTO lands) are passed
+ * over.  Where the left side decides is kept in its lSHORT command: its
+ * `after` is where the run goes on, and its `with` is set when the result
+ * (0 for "and", 1 for "or") must be pushed there, that is unless l is
+ * followed by a DECIDE, whose branch is then taken at once. */
+#define FUSED_LOGIC_OPS(k)                                                   \
+    f##k##_SHORT_AND, fTOP_##k##_SHORT_AND, fPAIR_##k##_SHORT_AND,           \
+    f##k##_SHORT_OR, fTOP_##k##_SHORT_OR, fPAIR_##k##_SHORT_OR,              \
+    f##k##_AND_DECIDE, fTOP_##k##_AND_DECIDE, fPAIR_##k##_AND_DECIDE,        \
+    f##k##_OR_DECIDE, fTOP_##k##_OR_DECIDE, fPAIR_##k##_OR_DECIDE,
+    FUSED_REL(FUSED_LOGIC_OPS)
+#undef FUSED_LOGIC_OPS
+    fAND_DECIDE,    /* AND; DECIDE */
+    fOR_DECIDE,     /* OR; DECIDE */
     fCOPY,          /* operand; POPDBLSYM */
     fMARK_OPERAND,  /* PUSHFREE; operand */
     fMARK_OPERANDS, /* PUSHFREE; operand; operand */
