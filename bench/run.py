@@ -47,7 +47,8 @@ README = os.path.join(BENCH_DIR, "README.md")
 TEST_CASES = os.path.join(REPO_DIR, "tests", "cases", "bench")
 
 BENCHMARKS = ["loop", "fib", "sieve", "strings", "matrix", "startup",
-              "append", "walk", "instr", "printfile", "grow", "builtins", "poll"]
+              "append", "walk", "instr", "printfile", "grow", "builtins", "poll",
+              "appendelem", "appendsub", "isort", "ack", "deep", "reverse", "format", "hash"]
 
 # Workloads measured at two sizes, n and 10 n, given to every program as its
 # argument: besides the two times the table shows each interpreter's growth
@@ -61,6 +62,14 @@ SIZES = {
     "grow": 10000,
     "builtins": 500000,
     "poll": 10000,
+    "appendelem": 100000,
+    "appendsub": 40000,
+    "isort": 1000,
+    "ack": 10,
+    "deep": 10000,
+    "reverse": 100000,
+    "format": 100000,
+    "hash": 200000,
 }
 
 BEGIN_MARK = "<!-- results: written by bench/run.py -->"
