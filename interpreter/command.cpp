@@ -397,6 +397,7 @@ void run_it(void *app) {
             fused[fFOR_STEP] = &&for_step;
             fused[fLEND_TEXT] = &&lend_text;
             fused[fAPPEND_START] = &&append_start;
+            fused[fAPPEND_CALLS_START] = &&append_calls_start;
             fused[fAPPEND_END] = &&append_end;
             fused[fAPPEND_PIECE] = &&append_piece;
             fused[fENTER_SUB] = &&enter_sub;
@@ -909,6 +910,17 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
+    append_calls_start: {
+        char **slot = (char **)cmd->symbol;
+        if (!slot) PLAIN();
+        stackentry *e = push();
+        e->type = SE_STRING;
+        e->pointer = nullptr;
+        e->slot = slot;
+        appends_in_progress.push_back(e);
+        cmd = cmd->after;
+        DISPATCH();
+    }
     append_piece:
     append_end: {
         stackentry *right = stackhead->prev;
@@ -916,6 +928,14 @@ void run_it(void *app) {
         stackentry *left = right->prev;
         if (left == stackroot || left->type != SE_STRING || left->pointer || !left->slot) PLAIN();
         char **slot = left->slot;
+        if (__builtin_expect(!appends_in_progress.empty(), 0)) {
+            /* Other appends to v in progress keep the text they stand for;
+             * this one is done with once its last piece is added. */
+            const bool own = appends_in_progress.back() == left;
+            if (own) appends_in_progress.pop_back();
+            text_store_ahead(slot);
+            if (own && cmd->op == fAPPEND_PIECE) appends_in_progress.push_back(left);
+        }
         const char *tail = right->pointer ? (const char *)right->pointer : "";
         size_t la = text_length(*slot), lb = text_length((const char *)right->pointer);
         char *joined = text_reserve(*slot, la + lb);

@@ -282,25 +282,50 @@ static bool pure_effect(const command *c, int *pops, int *pushes) {
     }
 }
 
-/* A string variable pushed for an expression made of built-in functions,
- * operators, constants and variables only (nothing there can change it):
+/* Whether c ends an argument list or index list that began with the
+ * argument marker of PUSHFREE: a subroutine call or an array read, which
+ * leaves one entry in place of the marker and what lies above it. */
+static bool ends_argument_list(const command *c) {
+    switch (c->type) {
+    case cFUNCTION_OR_ARRAY:
+    case cSTRINGFUNCTION_OR_ARRAY:
+    case cCALL:
+    case cQCALL:
+        return true;
+    case cDOARRAY:
+        return c->tag == READ_NUMBER || c->tag == READ_STRING;
+    default:
+        return false;
+    }
+}
+
+/* A string variable v pushed for an expression:
  * - v = v + expression: the text of v is appended to in place instead of
  *   being copied onto the stack and back; so is v = v + e1 + e2 + ...,
- *   each piece in turn, when no piece after the first reads v (it would
- *   see v with the earlier pieces already added);
+ *   each piece in turn.  The one rule: no later piece may see v with the
+ *   earlier pieces already added, so a piece after the first neither reads
+ *   v nor calls a subroutine (which could).  The first piece may be
+ *   anything an expression holds; when it calls a subroutine or reads an
+ *   array element (a name that may turn out to be a subroutine), the
+ *   append is kept among the appends in progress, so that a store into v
+ *   made by that subroutine first gives the entry of v a copy of the text
+ *   it stands for (text_store_ahead);
  * - a built-in function taking v as an argument (len, mid$, val, ...)
- *   reads the text of v where it is, instead of a copy.
- * Either way the entry pushed for v holds no text of its own, only where v
- * keeps it, and goes to that CONCAT or FUNCTION and nowhere else. */
+ *   reads the text of v where it is, instead of a copy, when nothing
+ *   before it can change v.
+ * Either way the entry pushed for v holds no text of its own, only where
+ * v keeps it, and goes to that CONCAT or FUNCTION and nowhere else. */
 static bool fuse_string_variable(command *c) {
     int depth = 1; /* the entries from the one pushed for v up */
+    std::vector<int> markers; /* depth below each open argument marker */
     std::vector<command *> pieces; /* CONCATs that add a piece to v and go on */
+    bool calls = false; /* whether the first piece may call a subroutine */
     command *d = c->next;
-    for (int steps = 0; real(d) && steps < 64; steps++, d = d->next) {
-        if (d->type == cCONCAT && depth == 2) {
+    for (int steps = 0; real(d) && steps < 256; steps++, d = d->next) {
+        if (d->type == cCONCAT && depth == 2 && markers.empty()) {
             command *store = d->next;
             if (is_type(store, cPOPSTRSYM) && store->name == c->name) {
-                set(c, fAPPEND_START, c->next);
+                set(c, calls ? fAPPEND_CALLS_START : fAPPEND_START, c->next);
                 for (command *piece : pieces) set(piece, fAPPEND_PIECE, piece->next);
                 set(d, fAPPEND_END, store->next);
                 return true;
@@ -310,13 +335,52 @@ static bool fuse_string_variable(command *c) {
             continue;
         }
         if (!pieces.empty() && d->type == cPUSHSTRSYM && d->name == c->name) return false;
+        switch (d->type) {
+        case cPUSHFREE:
+            markers.push_back(depth);
+            depth++;
+            continue;
+        case cPUSHARRAYREF:
+            if (markers.empty()) return false;
+            depth++;
+            continue;
+        case cANDSHORT:
+        case cORSHORT:
+            /* Its GOTO is passed over: the right side follows, and both
+             * ways meet again at the AND or OR. */
+            if (!is_type(d->next, cGOTO)) return false;
+            d = d->next;
+            steps++;
+            continue;
+        case cLABEL:
+            continue;
+        case cAND:
+        case cOR:
+            if (depth - 2 < (markers.empty() ? 1 : markers.back() + 1)) return false;
+            depth--;
+            continue;
+        case cNOT:
+        case cNEGATE:
+            if (depth - 1 < (markers.empty() ? 1 : markers.back() + 1)) return false;
+            continue;
+        default:
+            break;
+        }
+        if (ends_argument_list(d)) {
+            if (markers.empty() || !pieces.empty()) return false;
+            depth = markers.back() + 1;
+            markers.pop_back();
+            calls = true;
+            continue;
+        }
         int pops, pushes;
         if (!pure_effect(d, &pops, &pushes)) return false;
         if (pops >= depth) {
-            if (d->type != cFUNCTION || !pieces.empty()) return false;
+            if (d->type != cFUNCTION || !pieces.empty() || calls || !markers.empty()) return false;
             set(c, fLEND_TEXT, c->next);
             return true;
         }
+        if (!markers.empty() && depth - pops <= markers.back()) return false;
         depth += pushes - pops;
     }
     return false;

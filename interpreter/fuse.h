@@ -75,6 +75,7 @@ enum fused_op : unsigned short {
     fFOR_STEP,      /* PUSHDBLSYM v; FORINCREMENT; POPDBLSYM v; PUSHDBLSYM v; FORCHECK; DECIDE */
     fLEND_TEXT,     /* PUSHSTRSYM v, whose text a built-in function only reads */
     fAPPEND_START,  /* PUSHSTRSYM v, where the text of v is only appended to (below) */
+    fAPPEND_CALLS_START, /* the same, where the first piece may call a subroutine */
     fAPPEND_END,    /* CONCAT; POPSTRSYM v, ending v = v + an expression */
     fAPPEND_PIECE,  /* CONCAT adding one piece of v = v + e1 + e2 ... to v, the rest to come */
     fENTER_SUB,     /* PUSHSYMLIST; CLEARREFS; NUMPARAM; the parameters; REQUIRE; POP */
