@@ -196,6 +196,65 @@ static inline void set_top(stackentry *e, double d) {
     e->lend_array = nullptr;
 }
 
+/* Points the commands of the subroutine that use numparams and the
+ * parameters at `slots`, or (with none) lets them look up their symbols
+ * again. */
+static void bind_users(sub_frame *frame, bool to_slots) {
+    command **refs = frame->users;
+    for (int i = 0; i < frame->symbols; i++) {
+        symbol *s = frame->slots[i];
+        void *slot = !to_slots ? nullptr : s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
+        for (; *refs; refs++) (*refs)->symbol = slot;
+        refs++;
+    }
+    frame->bound = to_slots;
+}
+
+/* An activation of the subroutine ends, with its scope still innermost:
+ * the values in `slots` go (back to an outer activation's, when one made
+ * through them is active), and when the activation now innermost has
+ * symbols of its own, the commands look them up again. */
+__attribute__((always_inline)) static inline void end_activation(sub_frame *frame, symlist *scope) {
+    if (scope->owner == frame && frame->in_slots > 0) {
+        const bool restore = --frame->in_slots > 0;
+        symbol *saved = scope->first;
+        if (!frame->strings) {
+            if (restore)
+                for (int i = 0; i < frame->symbols; i++, saved = saved->next) frame->slots[i]->value = saved->value;
+        } else {
+            for (int i = 0; i < frame->symbols; i++, saved = saved->next) {
+                symbol *s = frame->slots[i];
+                if (s->type == SYM_STRING) {
+                    my_free(s->pointer);
+                    s->pointer = restore ? saved->pointer : nullptr;
+                    saved->pointer = nullptr;
+                } else if (restore) {
+                    s->value = saved->value;
+                }
+            }
+        }
+    }
+    frame->innermost = scope->outer_kind;
+    /* (Even when not bound: looked up again since, they found `slots`.) */
+    if (frame->innermost == OWN_ACTIVATION) bind_users(frame, false);
+}
+
+void clearrefs_of_frame(command *cmd) {
+    command *push = cmd->prev;
+    if (push && push->type == cPUSHSYMLIST && push->pointer) {
+        /* The way in, by the commands: an activation with symbols of its
+         * own, which the commands look up now that they are cleared. */
+        sub_frame *frame = (sub_frame *)push->pointer;
+        symhead->outer_kind = frame->innermost;
+        frame->innermost = OWN_ACTIVATION;
+        frame->bound = false;
+    } else if (cmd->pointer) {
+        sub_frame *frame = (sub_frame *)cmd->pointer;
+        end_activation(frame, symhead);
+        frame->bound = false;
+    }
+}
+
 /* The loop's own way into a subroutine (fENTER_SUB, fuse.h): with one
  * argument of each parameter's kind above the marker, the new scope gets
  * numparams and the parameters, as the commands would make them, and the
@@ -212,33 +271,57 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
     }
     if (e->type != SE_FREE) return false;
     for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
+    symbol **slots = frame->slots;
+    if (!frame->bound) bind_users(frame, true);
     /* A scope kept from an earlier activation holds the same symbols in
-     * the same order; else they are made as the commands would. */
+     * the same order; else they are made as the commands would, linked to
+     * `slots`. */
     symlist *scope = frame->spare;
-    symbol *s;
     if (scope) {
         frame->spare = scope->next;
         scope->next = nullptr;
         scope->prev = symhead;
         symhead->next = scope;
         symhead = scope;
-        s = scope->first;
     } else {
         pushsymlist();
         symhead->owner = frame;
-        s = create_local(frame->names[0], SYM_NUMBER);
+        create_local(frame->names[0], SYM_NUMBER)->link = slots[0];
+        for (int i = 0; i < count; i++)
+            create_local(frame->names[i + 1], frame->kinds[i] == SE_NUMBER ? SYM_NUMBER : SYM_STRING)->link =
+                slots[i + 1];
+        scope = symhead;
     }
-    s->value = count;
-    command **refs = frame->users;
-    for (; *refs; refs++) (*refs)->symbol = &s->value;
+    if (frame->in_slots) {
+        /* An outer activation's values wait in this scope's own symbols
+         * for this one's return. */
+        symbol *saved = scope->first;
+        if (!frame->strings) {
+            for (int i = 0; i <= count; i++, saved = saved->next) saved->value = slots[i]->value;
+        } else {
+            for (int i = 0; i <= count; i++, saved = saved->next) {
+                symbol *s = slots[i];
+                if (s->type == SYM_STRING) {
+                    /* An append to the parameter in progress out there
+                     * keeps the text it stands for. */
+                    text_store_ahead((char **)&s->pointer);
+                    saved->pointer = s->pointer;
+                    s->pointer = nullptr;
+                } else {
+                    saved->value = s->value;
+                }
+            }
+        }
+    }
+    frame->in_slots++;
+    scope->outer_kind = frame->innermost;
+    frame->innermost = SLOTS_ACTIVATION;
+    slots[0]->value = count;
     for (int i = 0; i < count; i++) {
-        const bool number = frame->kinds[i] == SE_NUMBER;
-        s = scope ? s->next : create_local(frame->names[i + 1], number ? SYM_NUMBER : SYM_STRING);
-        void *slot = number ? (void *)&s->value : (void *)&s->pointer;
-        for (refs++; *refs; refs++) (*refs)->symbol = slot;
         stackentry *arg = stackhead->prev;
         stackhead = arg;
-        if (number) {
+        symbol *s = slots[i + 1];
+        if (frame->kinds[i] == SE_NUMBER) {
             s->value = arg->value;
         } else {
             char *text = (char *)arg->pointer;
@@ -252,46 +335,35 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
 
 /* The loop's own way out of a subroutine (fLEAVE_SUB, fuse.h), run at its
  * first CLEARREFS: with a value of the declared kind on top of the return
- * entry, the scope goes and the value takes the return entry's place.
- * Answers the call, after which the run goes on, or none, having changed
- * nothing, for any other stack (the commands then do it one by one). */
+ * entry (or none, when the RETURN gave none: the declared kind's default),
+ * the scope goes and the value takes the return entry's place.  Answers
+ * the call, after which the run goes on, or none, having changed nothing,
+ * for any other stack (the commands then do it one by one). */
 __attribute__((always_inline)) static inline command *leave_subroutine(command *cmd) {
     command *retval = cmd->with;
     stackentry *top = stackhead->prev;
-    if (retval->args != retval->tag || top == stackroot) return nullptr;
-    /* The root entry's type is never SE_RETCALL. */
-    stackentry *ret = top->prev;
-    if (ret->type != SE_RETCALL) return nullptr;
+    if (top == stackroot) return nullptr;
+    const bool defaulted = retval->args == 0 && retval->tag != 0;
+    if (defaulted) {
+        if (top->type != SE_RETCALL) return nullptr;
+    } else {
+        if (retval->args != retval->tag) return nullptr;
+        /* The root entry's type is never SE_RETCALL. */
+        if (top->prev->type != SE_RETCALL) return nullptr;
+    }
     sub_frame *frame = (sub_frame *)cmd->pointer;
+    symlist *scope = symhead;
     if (frame) {
         for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
-        /* Back in an activation of the same subroutine, its commands find
-         * its own numparams and parameters again, which is what their next
-         * lookup would give; anywhere else they forget. */
-        symlist *caller = symhead->prev;
-        command **refs = frame->users;
-        symbol *s = caller && caller->owner == frame ? caller->first : nullptr;
-        for (int i = 0; i < frame->symbols; i++) {
-            void *slot = nullptr;
-            if (s) {
-                slot = s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
-                s = s->next;
-            }
-            for (; *refs; refs++) (*refs)->symbol = slot;
-            refs++;
-        }
+        /* An activation with symbols of its own had the commands point at
+         * them. */
+        if (scope->owner != frame) bind_users(frame, false);
+        end_activation(frame, scope);
     } else {
         clear_refs(cmd);
     }
-    symlist *scope = symhead;
     if (frame && scope->owner == frame && scope->count == frame->symbols && !scope->index) {
         /* Only what the way in made: kept whole for the next activation. */
-        if (frame->strings)
-            for (symbol *s = scope->first; s; s = s->next)
-                if (s->type == SYM_STRING) {
-                    my_free(s->pointer);
-                    s->pointer = nullptr;
-                }
         symhead = scope->prev;
         symhead->next = nullptr;
         scope->next = frame->spare;
@@ -299,6 +371,13 @@ __attribute__((always_inline)) static inline command *leave_subroutine(command *
     } else {
         popsymlist();
     }
+    if (defaulted) {
+        if (retval->tag == 2)
+            push_string_copy("");
+        else
+            push_number(0);
+    }
+    stackentry *ret = stackhead->prev->prev;
     relink_top_two();
     stackhead = ret;
     command *call = (command *)ret->pointer;

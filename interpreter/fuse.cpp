@@ -142,6 +142,10 @@ static sub_frame *make_frame(command *refs, command *numparam, command *first) {
     frame->kinds = new int[kinds.size() + 1];
     std::copy(kinds.begin(), kinds.end(), frame->kinds);
     frame->strings = std::find(kinds.begin(), kinds.end(), (int)SE_STRING) != kinds.end();
+    frame->slots = new symbol *[names.size()];
+    frame->slots[0] = create_symbol(SYM_NUMBER, names[0]);
+    for (size_t i = 0; i < kinds.size(); i++)
+        frame->slots[i + 1] = create_symbol(kinds[i] == SE_NUMBER ? SYM_NUMBER : SYM_STRING, names[i + 1]);
     for (command *c = refs->next_named; c; c = c->next_named)
         if (caches_symbol(c) && std::find(taken.begin(), taken.end(), c) == taken.end()) others.push_back(c);
     others.push_back(nullptr);
@@ -206,6 +210,9 @@ static bool fuse_enter_sub(command *c) {
 
 /* CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN: every way out of a sub. */
 static bool fuse_leave_sub(command *c) {
+    /* The CLEARREFS on the way out leads back to the one on the way in. */
+    command *entry = c->next_named;
+    if (is_type(entry, cCLEARREFS) && entry->prev && entry->prev->op == fENTER_SUB) c->pointer = entry->prev->pointer;
     command *pop = c->next;
     if (!is_type(pop, cPOPSYMLIST)) return false;
     command *retval = pop->next;
@@ -213,9 +220,6 @@ static bool fuse_leave_sub(command *c) {
     command *ret = retval->next;
     if (!is_type(ret, cRET_FROM_FUN)) return false;
     set(c, fLEAVE_SUB, ret->next, retval);
-    /* The CLEARREFS on the way out leads back to the one on the way in. */
-    command *entry = c->next_named;
-    if (is_type(entry, cCLEARREFS) && entry->prev && entry->prev->op == fENTER_SUB) c->pointer = entry->prev->pointer;
     return true;
 }
 

@@ -84,11 +84,27 @@ enum fused_op : unsigned short {
 };
 
 /* What fENTER_SUB knows of its subroutine (kept in the PUSHSYMLIST's
- * pointer, and in the pointer of each CLEARREFS on the way out). */
+ * pointer, and in the pointer of each CLEARREFS on the way out).
+ *
+ * The activations that fENTER_SUB makes keep numparams and the parameters
+ * in one set of symbols per subroutine, `slots`, which the commands of the
+ * subroutine that read or write them point to for good: a call binds its
+ * parameters by writing their values there, not by pointing every command
+ * at new symbols.  The scope of such an activation holds symbols of the
+ * same names linked to these, so that every lookup by name finds them.  A
+ * call made while another activation of the subroutine made this way is
+ * active first saves the values there; its return puts them back.
+ * Activations made by the commands one by one (missing arguments, array
+ * parameters, debugging) have symbols of their own: while the innermost
+ * activation is one of those, the commands look their symbols up again as
+ * usual. */
+enum : unsigned char { NO_ACTIVATION = 0, SLOTS_ACTIVATION, OWN_ACTIVATION };
+
 struct sub_frame {
     int symbols;        /* numparams and the parameters */
     const char **names; /* their names, numparams first */
     int *kinds;         /* per parameter, SE_NUMBER or SE_STRING */
+    symbol **slots;     /* per symbol, where activations of this kind keep it */
     bool strings;       /* whether any parameter is a string */
     /* Per symbol, in the order they are made, the commands of the
      * subroutine that read or write it, each list ended by a null. */
@@ -99,5 +115,17 @@ struct sub_frame {
     /* Scopes of finished activations that held only numparams and the
      * parameters, kept whole for the next ones (linked by `next`). */
     symlist *spare = nullptr;
+    /* Whether the users point to `slots`. */
+    bool bound = false;
+    /* The kind of the innermost active activation: none, one made through
+     * `slots`, or one with symbols of its own; each activation's scope
+     * keeps the kind that was innermost before it (`outer_kind`). */
+    unsigned char innermost = NO_ACTIVATION;
+    /* Active activations made through `slots`.  While one is active, an
+     * inner one keeps the values it finds there in the symbols of its own
+     * scope, and its return puts them back. */
+    int in_slots = 0;
 };
 
+/* The loop's bookkeeping when CLEARREFS runs by its type (command.cpp). */
+void clearrefs_of_frame(command *cmd);

@@ -151,6 +151,9 @@ struct symlist {
     /* The subroutine (its sub_frame, fuse.h) whose activation this is,
      * when the loop's own way into subroutines made the scope; else none. */
     const void *owner = nullptr;
+    /* For an activation of such a subroutine: which kind of its
+     * activations was the innermost one before this (fuse.h). */
+    unsigned char outer_kind = 0;
 };
 
 /* One record per program or library file; never freed. */

@@ -6,6 +6,7 @@
  * CLEARREFS drops those caches when a subroutine is entered and left, so that
  * every activation finds its own locals. */
 #include "qel.h"
+#include "fuse.h"
 
 #include <string>
 #include <unordered_map>
@@ -213,6 +214,7 @@ void clear_refs(command *cmd) {
 
 void x_clearrefs(command *cmd, void *) {
     clear_refs(cmd);
+    clearrefs_of_frame(cmd);
     if (infolevel < DEBUG) return;
     /* The chain may have been shortened to the commands that cache; the
      * report names what it held. */
