@@ -202,7 +202,7 @@ static inline void set_top(stackentry *e, double d) {
 static void bind_users(sub_frame *frame, bool to_slots) {
     command **refs = frame->users;
     for (int i = 0; i < frame->symbols; i++) {
-        symbol *s = frame->slots[i];
+        symbol *s = &frame->slots[i];
         void *slot = !to_slots ? nullptr : s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
         for (; *refs; refs++) (*refs)->symbol = slot;
         refs++;
@@ -220,10 +220,10 @@ __attribute__((always_inline)) static inline void end_activation(sub_frame *fram
         symbol *saved = scope->first;
         if (!frame->strings) {
             if (restore)
-                for (int i = 0; i < frame->symbols; i++, saved = saved->next) frame->slots[i]->value = saved->value;
+                for (int i = 0; i < frame->symbols; i++, saved = saved->next) frame->slots[i].value = saved->value;
         } else {
             for (int i = 0; i < frame->symbols; i++, saved = saved->next) {
-                symbol *s = frame->slots[i];
+                symbol *s = &frame->slots[i];
                 if (s->type == SYM_STRING) {
                     my_free(s->pointer);
                     s->pointer = restore ? saved->pointer : nullptr;
@@ -271,7 +271,7 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
     }
     if (e->type != SE_FREE) return false;
     for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
-    symbol **slots = frame->slots;
+    symbol *slots = frame->slots;
     if (!frame->bound) bind_users(frame, true);
     /* A scope kept from an earlier activation holds the same symbols in
      * the same order; else they are made as the commands would, linked to
@@ -286,10 +286,10 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
     } else {
         pushsymlist();
         symhead->owner = frame;
-        create_local(frame->names[0], SYM_NUMBER)->link = slots[0];
+        create_local(frame->names[0], SYM_NUMBER)->link = &slots[0];
         for (int i = 0; i < count; i++)
             create_local(frame->names[i + 1], frame->kinds[i] == SE_NUMBER ? SYM_NUMBER : SYM_STRING)->link =
-                slots[i + 1];
+                &slots[i + 1];
         scope = symhead;
     }
     if (frame->in_slots) {
@@ -297,10 +297,10 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
          * for this one's return. */
         symbol *saved = scope->first;
         if (!frame->strings) {
-            for (int i = 0; i <= count; i++, saved = saved->next) saved->value = slots[i]->value;
+            for (int i = 0; i <= count; i++, saved = saved->next) saved->value = slots[i].value;
         } else {
             for (int i = 0; i <= count; i++, saved = saved->next) {
-                symbol *s = slots[i];
+                symbol *s = &slots[i];
                 if (s->type == SYM_STRING) {
                     /* An append to the parameter in progress out there
                      * keeps the text it stands for. */
@@ -316,11 +316,11 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
     frame->in_slots++;
     scope->outer_kind = frame->innermost;
     frame->innermost = SLOTS_ACTIVATION;
-    slots[0]->value = count;
+    slots[0].value = count;
     for (int i = 0; i < count; i++) {
         stackentry *arg = stackhead->prev;
         stackhead = arg;
-        symbol *s = slots[i + 1];
+        symbol *s = &slots[i + 1];
         if (frame->kinds[i] == SE_NUMBER) {
             s->value = arg->value;
         } else {

@@ -71,6 +71,9 @@ static unsigned short rel_op(int index, int variant) {
 /* which: 0 for k; ANDSHORT, 1 for k; ORSHORT, 2 for k; AND; DECIDE and 3
  * for k; OR; DECIDE. */
 static unsigned short logic_op(int index, int variant, int which) {
+    static_assert(fGT_SHORT_AND == fLT_SHORT_AND + 12 && fLT_SHORT_OR == fLT_SHORT_AND + 3 &&
+                      fLT_AND_DECIDE == fLT_SHORT_AND + 6 && fLT_OR_DECIDE == fLT_SHORT_AND + 9,
+                  "FUSED_LOGIC_OPS's order");
     return (unsigned short)(fLT_SHORT_AND + index * 12 + which * 3 + variant);
 }
 
@@ -142,10 +145,11 @@ static sub_frame *make_frame(command *refs, command *numparam, command *first) {
     frame->kinds = new int[kinds.size() + 1];
     std::copy(kinds.begin(), kinds.end(), frame->kinds);
     frame->strings = std::find(kinds.begin(), kinds.end(), (int)SE_STRING) != kinds.end();
-    frame->slots = new symbol *[names.size()];
-    frame->slots[0] = create_symbol(SYM_NUMBER, names[0]);
-    for (size_t i = 0; i < kinds.size(); i++)
-        frame->slots[i + 1] = create_symbol(kinds[i] == SE_NUMBER ? SYM_NUMBER : SYM_STRING, names[i + 1]);
+    frame->slots = new symbol[names.size()];
+    for (size_t i = 0; i < names.size(); i++) {
+        frame->slots[i].type = i == 0 || kinds[i - 1] == SE_NUMBER ? SYM_NUMBER : SYM_STRING;
+        frame->slots[i].name = (char *)names[i];
+    }
     for (command *c = refs->next_named; c; c = c->next_named)
         if (caches_symbol(c) && std::find(taken.begin(), taken.end(), c) == taken.end()) others.push_back(c);
     others.push_back(nullptr);

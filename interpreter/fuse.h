@@ -104,7 +104,7 @@ struct sub_frame {
     int symbols;        /* numparams and the parameters */
     const char **names; /* their names, numparams first */
     int *kinds;         /* per parameter, SE_NUMBER or SE_STRING */
-    symbol **slots;     /* per symbol, where activations of this kind keep it */
+    symbol *slots;      /* per symbol, where activations of this kind keep it */
     bool strings;       /* whether any parameter is a string */
     /* Per symbol, in the order they are made, the commands of the
      * subroutine that read or write it, each list ended by a null. */
@@ -115,7 +115,8 @@ struct sub_frame {
     /* Scopes of finished activations that held only numparams and the
      * parameters, kept whole for the next ones (linked by `next`). */
     symlist *spare = nullptr;
-    /* Whether the users point to `slots`. */
+    /* Whether the users were pointed at `slots` and not cleared since
+     * (cleared, they may come to point there again by looking up). */
     bool bound = false;
     /* The kind of the innermost active activation: none, one made through
      * `slots`, or one with symbols of its own; each activation's scope
