@@ -516,4 +516,12 @@ void fuse_commands(command *first) {
 
 void unfuse_commands(void) {
     for (command *c = cmdroot; real(c); c = c->next) c->op = (unsigned short)c->type;
+    /* Appends in progress end by the commands, which want a text of their
+     * own in the entry of the variable. */
+    for (stackentry *e : appends_in_progress)
+        if (e->slot && !e->pointer) {
+            e->pointer = my_strdup(*e->slot);
+            e->slot = nullptr;
+        }
+    appends_in_progress.clear();
 }
