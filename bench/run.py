@@ -48,7 +48,8 @@ TEST_CASES = os.path.join(REPO_DIR, "tests", "cases", "bench")
 
 BENCHMARKS = ["loop", "fib", "sieve", "strings", "matrix", "startup",
               "append", "walk", "instr", "printfile", "grow", "builtins", "poll",
-              "guistart", "rects", "circles", "treeadd"]
+              "guistart", "rects", "circles", "treeadd",
+              "appendelem", "appendsub", "isort", "ack", "deep", "reverse", "format", "hash"]
 
 # Workloads measured at two sizes, n and 10 n, given to every program as its
 # argument: besides the two times the table shows each interpreter's growth
@@ -65,6 +66,14 @@ SIZES = {
     "rects": 100000,
     "circles": 100000,
     "treeadd": 10000,
+    "appendelem": 100000,
+    "appendsub": 40000,
+    "isort": 1000,
+    "ack": 10,
+    "deep": 10000,
+    "reverse": 100000,
+    "format": 100000,
+    "hash": 200000,
 }
 
 BEGIN_MARK = "<!-- results: written by bench/run.py -->"

@@ -196,6 +196,65 @@ static inline void set_top(stackentry *e, double d) {
     e->lend_array = nullptr;
 }
 
+/* Points the commands of the subroutine that use numparams and the
+ * parameters at `slots`, or (with none) lets them look up their symbols
+ * again. */
+static void bind_users(sub_frame *frame, bool to_slots) {
+    command **refs = frame->users;
+    for (int i = 0; i < frame->symbols; i++) {
+        symbol *s = &frame->slots[i];
+        void *slot = !to_slots ? nullptr : s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
+        for (; *refs; refs++) (*refs)->symbol = slot;
+        refs++;
+    }
+    frame->bound = to_slots;
+}
+
+/* An activation of the subroutine ends, with its scope still innermost:
+ * the values in `slots` go (back to an outer activation's, when one made
+ * through them is active), and when the activation now innermost has
+ * symbols of its own, the commands look them up again. */
+__attribute__((always_inline)) static inline void end_activation(sub_frame *frame, symlist *scope) {
+    if (scope->owner == frame && frame->in_slots > 0) {
+        const bool restore = --frame->in_slots > 0;
+        symbol *saved = scope->first;
+        if (!frame->strings) {
+            if (restore)
+                for (int i = 0; i < frame->symbols; i++, saved = saved->next) frame->slots[i].value = saved->value;
+        } else {
+            for (int i = 0; i < frame->symbols; i++, saved = saved->next) {
+                symbol *s = &frame->slots[i];
+                if (s->type == SYM_STRING) {
+                    my_free(s->pointer);
+                    s->pointer = restore ? saved->pointer : nullptr;
+                    saved->pointer = nullptr;
+                } else if (restore) {
+                    s->value = saved->value;
+                }
+            }
+        }
+    }
+    frame->innermost = scope->outer_kind;
+    /* (Even when not bound: looked up again since, they found `slots`.) */
+    if (frame->innermost == OWN_ACTIVATION) bind_users(frame, false);
+}
+
+void clearrefs_of_frame(command *cmd) {
+    command *push = cmd->prev;
+    if (push && push->type == cPUSHSYMLIST && push->pointer) {
+        /* The way in, by the commands: an activation with symbols of its
+         * own, which the commands look up now that they are cleared. */
+        sub_frame *frame = (sub_frame *)push->pointer;
+        symhead->outer_kind = frame->innermost;
+        frame->innermost = OWN_ACTIVATION;
+        frame->bound = false;
+    } else if (cmd->pointer) {
+        sub_frame *frame = (sub_frame *)cmd->pointer;
+        end_activation(frame, symhead);
+        frame->bound = false;
+    }
+}
+
 /* The loop's own way into a subroutine (fENTER_SUB, fuse.h): with one
  * argument of each parameter's kind above the marker, the new scope gets
  * numparams and the parameters, as the commands would make them, and the
@@ -212,33 +271,57 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
     }
     if (e->type != SE_FREE) return false;
     for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
+    symbol *slots = frame->slots;
+    if (!frame->bound) bind_users(frame, true);
     /* A scope kept from an earlier activation holds the same symbols in
-     * the same order; else they are made as the commands would. */
+     * the same order; else they are made as the commands would, linked to
+     * `slots`. */
     symlist *scope = frame->spare;
-    symbol *s;
     if (scope) {
         frame->spare = scope->next;
         scope->next = nullptr;
         scope->prev = symhead;
         symhead->next = scope;
         symhead = scope;
-        s = scope->first;
     } else {
         pushsymlist();
         symhead->owner = frame;
-        s = create_local(frame->names[0], SYM_NUMBER);
+        create_local(frame->names[0], SYM_NUMBER)->link = &slots[0];
+        for (int i = 0; i < count; i++)
+            create_local(frame->names[i + 1], frame->kinds[i] == SE_NUMBER ? SYM_NUMBER : SYM_STRING)->link =
+                &slots[i + 1];
+        scope = symhead;
     }
-    s->value = count;
-    command **refs = frame->users;
-    for (; *refs; refs++) (*refs)->symbol = &s->value;
+    if (frame->in_slots) {
+        /* An outer activation's values wait in this scope's own symbols
+         * for this one's return. */
+        symbol *saved = scope->first;
+        if (!frame->strings) {
+            for (int i = 0; i <= count; i++, saved = saved->next) saved->value = slots[i].value;
+        } else {
+            for (int i = 0; i <= count; i++, saved = saved->next) {
+                symbol *s = &slots[i];
+                if (s->type == SYM_STRING) {
+                    /* An append to the parameter in progress out there
+                     * keeps the text it stands for. */
+                    text_store_ahead((char **)&s->pointer);
+                    saved->pointer = s->pointer;
+                    s->pointer = nullptr;
+                } else {
+                    saved->value = s->value;
+                }
+            }
+        }
+    }
+    frame->in_slots++;
+    scope->outer_kind = frame->innermost;
+    frame->innermost = SLOTS_ACTIVATION;
+    slots[0].value = count;
     for (int i = 0; i < count; i++) {
-        const bool number = frame->kinds[i] == SE_NUMBER;
-        s = scope ? s->next : create_local(frame->names[i + 1], number ? SYM_NUMBER : SYM_STRING);
-        void *slot = number ? (void *)&s->value : (void *)&s->pointer;
-        for (refs++; *refs; refs++) (*refs)->symbol = slot;
         stackentry *arg = stackhead->prev;
         stackhead = arg;
-        if (number) {
+        symbol *s = &slots[i + 1];
+        if (frame->kinds[i] == SE_NUMBER) {
             s->value = arg->value;
         } else {
             char *text = (char *)arg->pointer;
@@ -252,46 +335,35 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
 
 /* The loop's own way out of a subroutine (fLEAVE_SUB, fuse.h), run at its
  * first CLEARREFS: with a value of the declared kind on top of the return
- * entry, the scope goes and the value takes the return entry's place.
- * Answers the call, after which the run goes on, or none, having changed
- * nothing, for any other stack (the commands then do it one by one). */
+ * entry (or none, when the RETURN gave none: the declared kind's default),
+ * the scope goes and the value takes the return entry's place.  Answers
+ * the call, after which the run goes on, or none, having changed nothing,
+ * for any other stack (the commands then do it one by one). */
 __attribute__((always_inline)) static inline command *leave_subroutine(command *cmd) {
     command *retval = cmd->with;
     stackentry *top = stackhead->prev;
-    if (retval->args != retval->tag || top == stackroot) return nullptr;
-    /* The root entry's type is never SE_RETCALL. */
-    stackentry *ret = top->prev;
-    if (ret->type != SE_RETCALL) return nullptr;
+    if (top == stackroot) return nullptr;
+    const bool defaulted = retval->args == 0 && retval->tag != 0;
+    if (defaulted) {
+        if (top->type != SE_RETCALL) return nullptr;
+    } else {
+        if (retval->args != retval->tag) return nullptr;
+        /* The root entry's type is never SE_RETCALL. */
+        if (top->prev->type != SE_RETCALL) return nullptr;
+    }
     sub_frame *frame = (sub_frame *)cmd->pointer;
+    symlist *scope = symhead;
     if (frame) {
         for (command **c = frame->others; *c; c++) (*c)->symbol = nullptr;
-        /* Back in an activation of the same subroutine, its commands find
-         * its own numparams and parameters again, which is what their next
-         * lookup would give; anywhere else they forget. */
-        symlist *caller = symhead->prev;
-        command **refs = frame->users;
-        symbol *s = caller && caller->owner == frame ? caller->first : nullptr;
-        for (int i = 0; i < frame->symbols; i++) {
-            void *slot = nullptr;
-            if (s) {
-                slot = s->type == SYM_STRING ? (void *)&s->pointer : (void *)&s->value;
-                s = s->next;
-            }
-            for (; *refs; refs++) (*refs)->symbol = slot;
-            refs++;
-        }
+        /* An activation with symbols of its own had the commands point at
+         * them. */
+        if (scope->owner != frame) bind_users(frame, false);
+        end_activation(frame, scope);
     } else {
         clear_refs(cmd);
     }
-    symlist *scope = symhead;
     if (frame && scope->owner == frame && scope->count == frame->symbols && !scope->index) {
         /* Only what the way in made: kept whole for the next activation. */
-        if (frame->strings)
-            for (symbol *s = scope->first; s; s = s->next)
-                if (s->type == SYM_STRING) {
-                    my_free(s->pointer);
-                    s->pointer = nullptr;
-                }
         symhead = scope->prev;
         symhead->next = nullptr;
         scope->next = frame->spare;
@@ -299,6 +371,13 @@ __attribute__((always_inline)) static inline command *leave_subroutine(command *
     } else {
         popsymlist();
     }
+    if (defaulted) {
+        if (retval->tag == 2)
+            push_string_copy("");
+        else
+            push_number(0);
+    }
+    stackentry *ret = stackhead->prev->prev;
     relink_top_two();
     stackhead = ret;
     command *call = (command *)ret->pointer;
@@ -348,6 +427,8 @@ void run_it(void *app) {
             plain[cRETVAL] = &&retval;
             plain[cDOARRAY] = &&doarray;
             plain[cFUNCTION] = &&function;
+            plain[cANDSHORT] = plain[cORSHORT] = &&logical_shortcut;
+            plain[cAND] = plain[cOR] = &&boole;
             for (int op = 0; op < fLAST; op++) {
                 fused[op] = op <= cLAST_COMMAND ? plain[op] : &&never;
                 traced[op] = &&trace;
@@ -366,6 +447,23 @@ void run_it(void *app) {
     fused[fPAIR_##k##_DECIDE] = &&pair_decide_##k;
             FUSED_REL(FUSED_REL_TABLE)
 #undef FUSED_REL_TABLE
+#define FUSED_LOGIC_TABLE(k)                                                 \
+    fused[f##k##_SHORT_AND] = &&short_and_##k;                               \
+    fused[fTOP_##k##_SHORT_AND] = &&top_short_and_##k;                       \
+    fused[fPAIR_##k##_SHORT_AND] = &&pair_short_and_##k;                     \
+    fused[f##k##_SHORT_OR] = &&short_or_##k;                                 \
+    fused[fTOP_##k##_SHORT_OR] = &&top_short_or_##k;                         \
+    fused[fPAIR_##k##_SHORT_OR] = &&pair_short_or_##k;                       \
+    fused[f##k##_AND_DECIDE] = &&and_decide_##k;                             \
+    fused[fTOP_##k##_AND_DECIDE] = &&top_and_decide_##k;                     \
+    fused[fPAIR_##k##_AND_DECIDE] = &&pair_and_decide_##k;                   \
+    fused[f##k##_OR_DECIDE] = &&or_decide_##k;                               \
+    fused[fTOP_##k##_OR_DECIDE] = &&top_or_decide_##k;                       \
+    fused[fPAIR_##k##_OR_DECIDE] = &&pair_or_decide_##k;
+            FUSED_REL(FUSED_LOGIC_TABLE)
+#undef FUSED_LOGIC_TABLE
+            fused[fAND_DECIDE] = &&and_decide;
+            fused[fOR_DECIDE] = &&or_decide;
             fused[fCOPY] = &&copy;
             fused[fMARK_OPERAND] = &&mark_operand;
             fused[fMARK_OPERANDS] = &&mark_operands;
@@ -378,6 +476,7 @@ void run_it(void *app) {
             fused[fFOR_STEP] = &&for_step;
             fused[fLEND_TEXT] = &&lend_text;
             fused[fAPPEND_START] = &&append_start;
+            fused[fAPPEND_CALLS_START] = &&append_calls_start;
             fused[fAPPEND_END] = &&append_end;
             fused[fAPPEND_PIECE] = &&append_piece;
             fused[fENTER_SUB] = &&enter_sub;
@@ -572,6 +671,30 @@ void run_it(void *app) {
         cmd = cmd->next;
         DISPATCH();
     }
+    logical_shortcut: {
+        /* What its executor does: a left value that decides stays with a
+         * copy of itself and the GOTO runs; else the GOTO is passed. */
+        stackentry *top = stackhead->prev;
+        if (!is_number(top) || debugging) goto executor;
+        double value = top->value;
+        if (cmd->type == cORSHORT ? value != 0 : value == 0) {
+            push_result(value);
+            cmd = cmd->next;
+        } else {
+            cmd = cmd->next->next;
+        }
+        DISPATCH();
+    }
+    boole: {
+        stackentry *right = stackhead->prev;
+        if (!is_number(right)) goto executor;
+        stackentry *left = right->prev;
+        if (!is_number(left)) goto executor;
+        set_top(left, logic(cmd->type, left->value, right->value) ? 1 : 0);
+        stackhead = right;
+        cmd = cmd->next;
+        DISPATCH();
+    }
     ret_from_fun: {
         stackentry *top = stackhead->prev;
         if (top != stackroot && top->type == SE_RETCALL) {
@@ -666,6 +789,86 @@ void run_it(void *app) {
     }
         FUSED_REL(FUSED_REL_HANDLERS)
 #undef FUSED_REL_HANDLERS
+
+    /* "and" and "or" of two comparisons.  The left side's result decides
+     * the whole (0 for "and", 1 for "or") and goes on where the lSHORT
+     * command says, or stays on the stack for the right side; the right
+     * side joins its result with that one and branches as DECIDE does. */
+#define SHORTCUT(l, v)                                                       \
+    {                                                                        \
+        command *shortcut = cmd->after;                                      \
+        if ((v) == (c##l == cOR)) {                                          \
+            if (shortcut->with) push_result(v);                              \
+            cmd = shortcut->after;                                           \
+        } else {                                                             \
+            push_result(v);                                                  \
+            cmd = shortcut->next->next;                                      \
+        }                                                                    \
+        DISPATCH();                                                          \
+    }
+#define JOIN_AND_DECIDE(l, v, left)                                          \
+    {                                                                        \
+        stackentry *first = (left);                                          \
+        if (!is_number(first)) PLAIN();                                      \
+        stackhead = first;                                                   \
+        cmd = logic(c##l, first->value, (v)) ? cmd->after->next : cmd->after; \
+        DISPATCH();                                                          \
+    }
+#define FUSED_LOGIC_SIDES(k, l, name)                                        \
+    short_##name##_##k: {                                                    \
+        stackentry *right = stackhead->prev;                                 \
+        if (!is_number(right)) PLAIN();                                      \
+        stackentry *left = right->prev;                                      \
+        if (!is_number(left)) PLAIN();                                       \
+        stackhead = left;                                                    \
+        SHORTCUT(l, compare(c##k, left->value, right->value));               \
+    }                                                                        \
+    top_short_##name##_##k: {                                                \
+        OPERAND(cmd, o);                                                     \
+        stackentry *top = stackhead->prev;                                   \
+        if (!is_number(top)) PLAIN();                                        \
+        stackhead = top;                                                     \
+        SHORTCUT(l, compare(c##k, top->value, *o));                          \
+    }                                                                        \
+    pair_short_##name##_##k: {                                               \
+        OPERAND(cmd, a);                                                     \
+        OPERAND(cmd->with, b);                                               \
+        SHORTCUT(l, compare(c##k, *a, *b));                                  \
+    }                                                                        \
+    name##_decide_##k: {                                                     \
+        stackentry *right = stackhead->prev;                                 \
+        if (!is_number(right)) PLAIN();                                      \
+        stackentry *left = right->prev;                                      \
+        if (!is_number(left)) PLAIN();                                       \
+        JOIN_AND_DECIDE(l, compare(c##k, left->value, right->value), left->prev); \
+    }                                                                        \
+    top_##name##_decide_##k: {                                               \
+        OPERAND(cmd, o);                                                     \
+        stackentry *top = stackhead->prev;                                   \
+        if (!is_number(top)) PLAIN();                                        \
+        JOIN_AND_DECIDE(l, compare(c##k, top->value, *o), top->prev);        \
+    }                                                                        \
+    pair_##name##_decide_##k: {                                              \
+        OPERAND(cmd, a);                                                     \
+        OPERAND(cmd->with, b);                                               \
+        JOIN_AND_DECIDE(l, compare(c##k, *a, *b), stackhead->prev);          \
+    }
+#define FUSED_LOGIC_HANDLERS(k) FUSED_LOGIC_SIDES(k, AND, and) FUSED_LOGIC_SIDES(k, OR, or)
+        FUSED_REL(FUSED_LOGIC_HANDLERS)
+#undef FUSED_LOGIC_HANDLERS
+#undef FUSED_LOGIC_SIDES
+#undef JOIN_AND_DECIDE
+#undef SHORTCUT
+    and_decide:
+    or_decide: {
+        stackentry *right = stackhead->prev;
+        if (!is_number(right)) PLAIN();
+        stackentry *left = right->prev;
+        if (!is_number(left)) PLAIN();
+        stackhead = left;
+        cmd = logic(cmd->type, left->value, right->value) ? cmd->after->next : cmd->after;
+        DISPATCH();
+    }
 
     copy: {
         OPERAND(cmd, o);
@@ -786,6 +989,17 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
+    append_calls_start: {
+        char **slot = (char **)cmd->symbol;
+        if (!slot) PLAIN();
+        stackentry *e = push();
+        e->type = SE_STRING;
+        e->pointer = nullptr;
+        e->slot = slot;
+        appends_in_progress.push_back(e);
+        cmd = cmd->after;
+        DISPATCH();
+    }
     append_piece:
     append_end: {
         stackentry *right = stackhead->prev;
@@ -793,6 +1007,14 @@ void run_it(void *app) {
         stackentry *left = right->prev;
         if (left == stackroot || left->type != SE_STRING || left->pointer || !left->slot) PLAIN();
         char **slot = left->slot;
+        if (__builtin_expect(!appends_in_progress.empty(), 0)) {
+            /* Other appends to v in progress keep the text they stand for;
+             * this one is done with once its last piece is added. */
+            const bool own = appends_in_progress.back() == left;
+            if (own) appends_in_progress.pop_back();
+            text_store_ahead(slot);
+            if (own && cmd->op == fAPPEND_PIECE) appends_in_progress.push_back(left);
+        }
         const char *tail = right->pointer ? (const char *)right->pointer : "";
         size_t la = text_length(*slot), lb = text_length((const char *)right->pointer);
         char *joined = text_reserve(*slot, la + lb);

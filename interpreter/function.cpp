@@ -866,6 +866,7 @@ void x_tokenalt(command *cmd, void *) {
     char *piece = my_strdup(text.substr(start, end - start).c_str());
     if (slot) {
         char *rest = my_strdup(text.c_str() + i);
+        text_store_ahead(slot);
         my_free(*slot);
         *slot = rest;
     }
@@ -912,6 +913,7 @@ void x_changestring(command *cmd, void *) {
     for (long long i = first; i <= last && from <= slen; i++, from++) text[i - 1] = source[from - 1];
 
     char *changed = my_strdup(text.c_str());
+    text_store_ahead(slot);
     my_free(*slot);
     *slot = changed;
 }

@@ -28,6 +28,39 @@ static bool is_type(const command *c, int type) { return real(c) && c->type == t
 /* A DECIDE that the grammar follows with its GOTO. */
 static bool is_decide(const command *c) { return is_type(c, cDECIDE) && real(c->next); }
 
+/* The AND or OR right after the comparison rel (past the label that the
+ * left side's GOTO lands on) when a DECIDE follows it; else none. */
+static command *logic_then_decide(command *rel) {
+    command *l = skip_passive(rel->next);
+    if (!real(l) || (l->type != cAND && l->type != cOR) || !is_decide(l->next)) return nullptr;
+    return l;
+}
+
+/* Whether c is the ANDSHORT or ORSHORT of a left side, whose GOTO lands in
+ * front of the AND or OR of the same expression; if so, it is given where
+ * a deciding left side goes on (fuse.h). */
+static bool is_shortcut(command *c) {
+    if (!real(c) || (c->type != cANDSHORT && c->type != cORSHORT)) return false;
+    command *jump = c->next, *label = nullptr;
+    if (is_type(jump, cQGOTO))
+        label = jump->jump;
+    else if (is_type(jump, cGOTO) && jump->pointer)
+        label = search_label((const char *)jump->pointer, FIND_SUB | FIND_SUBLINK | FIND_LABEL);
+    if (!real(label) || label->type != cLABEL || label->switch_id != jump->switch_id) return false;
+    command *l = skip_passive(label->next);
+    if (!is_type(l, c->type == cANDSHORT ? cAND : cOR)) return false;
+    /* "and" is decided by a 0, "or" by a 1, which is also the result. */
+    const bool result = l->type == cOR;
+    if (is_decide(l->next)) {
+        c->after = result ? l->next->next->next : l->next->next;
+        c->with = nullptr;
+    } else {
+        c->after = l->next;
+        c->with = c;
+    }
+    return true;
+}
+
 /* The ops of one operator, in the order fuse.h lists them. */
 static unsigned short arith_op(int index, int variant) {
     return (unsigned short)(fTOP_ADD + index * 5 + variant);
@@ -35,11 +68,36 @@ static unsigned short arith_op(int index, int variant) {
 static unsigned short rel_op(int index, int variant) {
     return (unsigned short)(fLT_DECIDE + index * 3 + variant);
 }
+/* which: 0 for k; ANDSHORT, 1 for k; ORSHORT, 2 for k; AND; DECIDE and 3
+ * for k; OR; DECIDE. */
+static unsigned short logic_op(int index, int variant, int which) {
+    static_assert(fGT_SHORT_AND == fLT_SHORT_AND + 12 && fLT_SHORT_OR == fLT_SHORT_AND + 3 &&
+                      fLT_AND_DECIDE == fLT_SHORT_AND + 6 && fLT_OR_DECIDE == fLT_SHORT_AND + 9,
+                  "FUSED_LOGIC_OPS's order");
+    return (unsigned short)(fLT_SHORT_AND + index * 12 + which * 3 + variant);
+}
 
 static void set(command *c, unsigned short op, command *after, command *with = nullptr) {
     c->op = op;
     c->after = after;
     c->with = with;
+}
+
+/* Fuses a comparison of the given variant (0 on the stack, 1 with one
+ * operand, 2 with two) that starts at c and ends with rel into the left
+ * or right side of an "and" or "or"; false when it is neither. */
+static bool fuse_logic_side(command *c, command *rel, int variant, command *with) {
+    int r = rel_index(rel);
+    if (r < 0) return false;
+    if (is_shortcut(rel->next)) {
+        set(c, logic_op(r, variant, rel->next->type == cANDSHORT ? 0 : 1), rel->next, with);
+        return true;
+    }
+    if (command *l = logic_then_decide(rel)) {
+        set(c, logic_op(r, variant, l->type == cAND ? 2 : 3), l->next->next, with);
+        return true;
+    }
+    return false;
 }
 
 static bool caches_symbol(const command *c);
@@ -87,6 +145,11 @@ static sub_frame *make_frame(command *refs, command *numparam, command *first) {
     frame->kinds = new int[kinds.size() + 1];
     std::copy(kinds.begin(), kinds.end(), frame->kinds);
     frame->strings = std::find(kinds.begin(), kinds.end(), (int)SE_STRING) != kinds.end();
+    frame->slots = new symbol[names.size()];
+    for (size_t i = 0; i < names.size(); i++) {
+        frame->slots[i].type = i == 0 || kinds[i - 1] == SE_NUMBER ? SYM_NUMBER : SYM_STRING;
+        frame->slots[i].name = (char *)names[i];
+    }
     for (command *c = refs->next_named; c; c = c->next_named)
         if (caches_symbol(c) && std::find(taken.begin(), taken.end(), c) == taken.end()) others.push_back(c);
     others.push_back(nullptr);
@@ -151,6 +214,9 @@ static bool fuse_enter_sub(command *c) {
 
 /* CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN: every way out of a sub. */
 static bool fuse_leave_sub(command *c) {
+    /* The CLEARREFS on the way out leads back to the one on the way in. */
+    command *entry = c->next_named;
+    if (is_type(entry, cCLEARREFS) && entry->prev && entry->prev->op == fENTER_SUB) c->pointer = entry->prev->pointer;
     command *pop = c->next;
     if (!is_type(pop, cPOPSYMLIST)) return false;
     command *retval = pop->next;
@@ -158,9 +224,6 @@ static bool fuse_leave_sub(command *c) {
     command *ret = retval->next;
     if (!is_type(ret, cRET_FROM_FUN)) return false;
     set(c, fLEAVE_SUB, ret->next, retval);
-    /* The CLEARREFS on the way out leads back to the one on the way in. */
-    command *entry = c->next_named;
-    if (is_type(entry, cCLEARREFS) && entry->prev && entry->prev->op == fENTER_SUB) c->pointer = entry->prev->pointer;
     return true;
 }
 
@@ -227,25 +290,50 @@ static bool pure_effect(const command *c, int *pops, int *pushes) {
     }
 }
 
-/* A string variable pushed for an expression made of built-in functions,
- * operators, constants and variables only (nothing there can change it):
+/* Whether c ends an argument list or index list that began with the
+ * argument marker of PUSHFREE: a subroutine call or an array read, which
+ * leaves one entry in place of the marker and what lies above it. */
+static bool ends_argument_list(const command *c) {
+    switch (c->type) {
+    case cFUNCTION_OR_ARRAY:
+    case cSTRINGFUNCTION_OR_ARRAY:
+    case cCALL:
+    case cQCALL:
+        return true;
+    case cDOARRAY:
+        return c->tag == READ_NUMBER || c->tag == READ_STRING;
+    default:
+        return false;
+    }
+}
+
+/* A string variable v pushed for an expression:
  * - v = v + expression: the text of v is appended to in place instead of
  *   being copied onto the stack and back; so is v = v + e1 + e2 + ...,
- *   each piece in turn, when no piece after the first reads v (it would
- *   see v with the earlier pieces already added);
+ *   each piece in turn.  The one rule: no later piece may see v with the
+ *   earlier pieces already added, so a piece after the first neither reads
+ *   v nor calls a subroutine (which could).  The first piece may be
+ *   anything an expression holds; when it calls a subroutine or reads an
+ *   array element (a name that may turn out to be a subroutine), the
+ *   append is kept among the appends in progress, so that a store into v
+ *   made by that subroutine first gives the entry of v a copy of the text
+ *   it stands for (text_store_ahead);
  * - a built-in function taking v as an argument (len, mid$, val, ...)
- *   reads the text of v where it is, instead of a copy.
- * Either way the entry pushed for v holds no text of its own, only where v
- * keeps it, and goes to that CONCAT or FUNCTION and nowhere else. */
+ *   reads the text of v where it is, instead of a copy, when nothing
+ *   before it can change v.
+ * Either way the entry pushed for v holds no text of its own, only where
+ * v keeps it, and goes to that CONCAT or FUNCTION and nowhere else. */
 static bool fuse_string_variable(command *c) {
     int depth = 1; /* the entries from the one pushed for v up */
+    std::vector<int> markers; /* depth below each open argument marker */
     std::vector<command *> pieces; /* CONCATs that add a piece to v and go on */
+    bool calls = false; /* whether the first piece may call a subroutine */
     command *d = c->next;
-    for (int steps = 0; real(d) && steps < 64; steps++, d = d->next) {
-        if (d->type == cCONCAT && depth == 2) {
+    for (int steps = 0; real(d) && steps < 256; steps++, d = d->next) {
+        if (d->type == cCONCAT && depth == 2 && markers.empty()) {
             command *store = d->next;
             if (is_type(store, cPOPSTRSYM) && store->name == c->name) {
-                set(c, fAPPEND_START, c->next);
+                set(c, calls ? fAPPEND_CALLS_START : fAPPEND_START, c->next);
                 for (command *piece : pieces) set(piece, fAPPEND_PIECE, piece->next);
                 set(d, fAPPEND_END, store->next);
                 return true;
@@ -255,13 +343,52 @@ static bool fuse_string_variable(command *c) {
             continue;
         }
         if (!pieces.empty() && d->type == cPUSHSTRSYM && d->name == c->name) return false;
+        switch (d->type) {
+        case cPUSHFREE:
+            markers.push_back(depth);
+            depth++;
+            continue;
+        case cPUSHARRAYREF:
+            if (markers.empty()) return false;
+            depth++;
+            continue;
+        case cANDSHORT:
+        case cORSHORT:
+            /* Its GOTO is passed over: the right side follows, and both
+             * ways meet again at the AND or OR. */
+            if (!is_type(d->next, cGOTO)) return false;
+            d = d->next;
+            steps++;
+            continue;
+        case cLABEL:
+            continue;
+        case cAND:
+        case cOR:
+            if (depth - 2 < (markers.empty() ? 1 : markers.back() + 1)) return false;
+            depth--;
+            continue;
+        case cNOT:
+        case cNEGATE:
+            if (depth - 1 < (markers.empty() ? 1 : markers.back() + 1)) return false;
+            continue;
+        default:
+            break;
+        }
+        if (ends_argument_list(d)) {
+            if (markers.empty() || !pieces.empty()) return false;
+            depth = markers.back() + 1;
+            markers.pop_back();
+            calls = true;
+            continue;
+        }
         int pops, pushes;
         if (!pure_effect(d, &pops, &pushes)) return false;
         if (pops >= depth) {
-            if (d->type != cFUNCTION || !pieces.empty()) return false;
+            if (d->type != cFUNCTION || !pieces.empty() || calls || !markers.empty()) return false;
             set(c, fLEND_TEXT, c->next);
             return true;
         }
+        if (!markers.empty() && depth - pops <= markers.back()) return false;
         depth += pushes - pops;
     }
     return false;
@@ -331,6 +458,7 @@ static void fuse_one(command *c) {
                 set(c, rel_op(r, 2), op->next->next, o2);
                 return;
             }
+            if (fuse_logic_side(c, op, 2, o2)) return;
             if (a >= 0) {
                 set(c, arith_op(a, 1), op->next, o2);
                 return;
@@ -345,6 +473,7 @@ static void fuse_one(command *c) {
             set(c, rel_op(r, 1), o2->next->next);
             return;
         }
+        if (fuse_logic_side(c, o2, 1, nullptr)) return;
         if (a >= 0) {
             set(c, arith_op(a, 0), o2->next);
             return;
@@ -358,6 +487,10 @@ static void fuse_one(command *c) {
         set(c, arith_op(a, 2), c->next->next);
     else if (r >= 0 && is_decide(c->next))
         set(c, rel_op(r, 0), c->next->next);
+    else if (fuse_logic_side(c, c, 0, nullptr))
+        return;
+    else if ((c->type == cAND || c->type == cOR) && is_decide(c->next))
+        set(c, c->type == cAND ? fAND_DECIDE : fOR_DECIDE, c->next->next);
 }
 
 void fuse_commands(command *first) {
@@ -383,4 +516,12 @@ void fuse_commands(command *first) {
 
 void unfuse_commands(void) {
     for (command *c = cmdroot; real(c); c = c->next) c->op = (unsigned short)c->type;
+    /* Appends in progress end by the commands, which want a text of their
+     * own in the entry of the variable. */
+    for (stackentry *e : appends_in_progress)
+        if (e->slot && !e->pointer) {
+            e->pointer = my_strdup(*e->slot);
+            e->slot = nullptr;
+        }
+    appends_in_progress.clear();
 }

@@ -131,14 +131,13 @@ void x_strrelop(command *cmd, void *) {
 
 void x_boole(command *cmd, void *) {
     if (cmd->type == cNOT) {
-        int a = to_int(pop(SE_NUMBER)->value);
-        push_number(a == 0 ? 1 : 0);
+        bool a = truth(pop(SE_NUMBER)->value);
+        push_number(a ? 0 : 1);
         return;
     }
-    int b = to_int(pop(SE_NUMBER)->value);
-    int a = to_int(pop(SE_NUMBER)->value);
-    bool result = cmd->type == cAND ? (a != 0 && b != 0) : (a != 0 || b != 0);
-    push_number(result ? 1 : 0);
+    double b = pop(SE_NUMBER)->value;
+    double a = pop(SE_NUMBER)->value;
+    push_number(logic(cmd->type, a, b) ? 1 : 0);
 }
 
 /* ANDSHORT with 0 or ORSHORT with a value not 0: the left value decides;

@@ -34,6 +34,15 @@ __attribute__((always_inline)) inline bool compare(int type, double a, double b)
     }
 }
 
+/* Whether AND, OR and NOT take a number as true: its whole part, as
+ * to_int gives it, is not 0 (a NaN is false). */
+__attribute__((always_inline)) inline bool truth(double d) { return d >= 1 || d <= -1; }
+
+/* The result of AND or OR, as 1 or 0. */
+__attribute__((always_inline)) inline bool logic(int type, double a, double b) {
+    return type == cAND ? truth(a) && truth(b) : truth(a) || truth(b);
+}
+
 /* Whether a FOR loop's value lies between start and end in the step's
  * direction (a step of 0 goes either way). */
 __attribute__((always_inline)) inline bool for_in_range(double value, double start, double end, double step) {

@@ -8,6 +8,8 @@
  * the command types themselves are listed once, in commands.def. */
 #pragma once
 
+#include <vector>
+
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -149,6 +151,9 @@ struct symlist {
     /* The subroutine (its sub_frame, fuse.h) whose activation this is,
      * when the loop's own way into subroutines made the scope; else none. */
     const void *owner = nullptr;
+    /* For an activation of such a subroutine: which kind of its
+     * activations was the innermost one before this (fuse.h). */
+    unsigned char outer_kind = 0;
 };
 
 /* One record per program or library file; never freed. */
@@ -412,6 +417,18 @@ void create_numparam(void);
 /* The slot that a lent string entry writes to now, or none when the element
  * no longer exists.  Writers free *slot and store a new text. */
 char **lent_slot(stackentry *e);
+
+/* Appends in progress whose pieces may call a subroutine: the entry that
+ * stands for the variable appended to holds no text of its own, only where
+ * the variable keeps it (fAPPEND_START, fuse.h).  Every store into a string
+ * variable first calls text_store_ahead with the variable's slot, which
+ * gives each such entry of that variable a copy of the text it stands for,
+ * as if it had been pushed as one. */
+extern std::vector<stackentry *> appends_in_progress;
+void keep_appended_texts(char **slot);
+inline void text_store_ahead(char **slot) {
+    if (__builtin_expect(!appends_in_progress.empty(), 0)) keep_appended_texts(slot);
+}
 
 /* ------------------------------------------------------------------ */
 /* Scanner and grammar (qel.l, qel.y)                                  */

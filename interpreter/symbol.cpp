@@ -6,6 +6,7 @@
  * CLEARREFS drops those caches when a subroutine is entered and left, so that
  * every activation finds its own locals. */
 #include "qel.h"
+#include "fuse.h"
 
 #include <string>
 #include <unordered_map>
@@ -213,6 +214,7 @@ void clear_refs(command *cmd) {
 
 void x_clearrefs(command *cmd, void *) {
     clear_refs(cmd);
+    clearrefs_of_frame(cmd);
     if (infolevel < DEBUG) return;
     /* The chain may have been shortened to the commands that cache; the
      * report names what it held. */
@@ -320,6 +322,7 @@ void x_popstrsym(command *cmd, void *) {
     char *text = (char *)e->pointer;
     e->pointer = nullptr;
     if (!text) text = my_strdup("");
+    text_store_ahead(slot);
     my_free(*slot);
     *slot = text;
 }
@@ -330,6 +333,19 @@ void x_pushstrptr(command *cmd, void *) {
     e->type = SE_STRING;
     e->pointer = my_strdup(*slot);
     e->slot = slot;
+}
+
+std::vector<stackentry *> appends_in_progress;
+
+void keep_appended_texts(char **slot) {
+    auto &entries = appends_in_progress;
+    for (size_t i = entries.size(); i-- > 0;) {
+        stackentry *e = entries[i];
+        if (e->slot != slot) continue;
+        e->pointer = my_strdup(*slot);
+        e->slot = nullptr;
+        entries.erase(entries.begin() + (long)i);
+    }
 }
 
 char **lent_slot(stackentry *e) {
