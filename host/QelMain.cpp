@@ -16,9 +16,8 @@
 #include "QelProcess.h"
 #include "TestAgentSetting.h"
 #include "Thread.h"
+#include "interpreter.h"
 #include "qi.h"
-
-int mmain(int argc, char **argv, void *app);  // the interpreter's main routine
 
 namespace {
 
