@@ -19,7 +19,7 @@
 #include "Application.h"
 #include "ColorControl.h"
 #include "GuiThread.h"
-#include "TestAgentSetting.h"
+#include "TestAgentScript.h"
 #include "View.h"
 #include "Window.h"
 

@@ -18,7 +18,7 @@
 
 #include "Localization.h"
 #include "QelProcess.h"
-#include "qel.h"
+#include "interpreter.h"
 
 // Newer kernels may refuse to map an anonymous memory file as code unless it
 // is made executable; older ones do not know the flag.

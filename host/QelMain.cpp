@@ -16,9 +16,8 @@
 #include "QelProcess.h"
 #include "TestAgentSetting.h"
 #include "Thread.h"
+#include "interpreter.h"
 #include "qi.h"
-
-int mmain(int argc, char **argv, void *app);  // the interpreter's main routine
 
 namespace {
 
@@ -73,7 +72,7 @@ struct InterpreterStart {
 // The body of the interpreter thread. The interpreter's run ends in qi_exit,
 // which ends the process; should mmain ever come back, its result ends the
 // process the same way rather than leaving the GUI running without a program.
-int32 runInterpreter(void *data) {
+int runInterpreter(void *data) {
     const InterpreterStart *start = static_cast<const InterpreterStart *>(data);
     int result = mmain(start->argc, start->argv, &applicationToken);
     qi_exit(result, &applicationToken);
@@ -133,7 +132,7 @@ int main(int argc, char **argv) {
     take_test_agent_setting();
     const char *signature = readSignature(argc, argv);
     static InterpreterStart start = {argc, argv};
-    if (spawn_thread(runInterpreter, "QelInterpreter", &start) < 0) {
+    if (!spawn_thread(runInterpreter, "QelInterpreter", &start)) {
         printf("Can not start thread. Out of memory or maximum thread amount reached.\n");
         printf("Exiting now \n\n");
         end_process(1);

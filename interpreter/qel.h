@@ -18,18 +18,11 @@
 #include <climits>
 #include <spawn.h>
 
-/* ------------------------------------------------------------------ */
-/* Message levels (lower is more severe); numbers are stored and compared. */
-enum {
-    FATAL = 0,
-    ERROR = 1,
-    INFO = 2,
-    DUMP = 3,
-    WARNING = 4,
-    NOTE = 5,
-    DEBUG = 6
-};
+/* The message levels, mmain, qerrorf and qel_os_name: what the executable
+ * sees of the interpreter. */
+#include "interpreter.h"
 
+/* ------------------------------------------------------------------ */
 /* Program states. */
 enum { STATE_STARTING = 0, STATE_INITIALISED, STATE_COMPILING, STATE_RUNNING, STATE_FINISHED };
 
@@ -212,12 +205,9 @@ extern char **qelargv;
 extern long compilation_start, compilation_end, execution_end;
 extern int is_inkey_reader;         /* set in the forked reader child of inkey$ */
 
-int mmain(int argc, char **argv, void *app);
 /* The one reporting routine; `qerror` is what the design calls `error`. */
 void qerror(int level, const char *text);
 void qerror_with_line(int level, const char *text, int line);
-/* printf-style convenience: formats into msgbuf (cut to its size) and reports. */
-void qerrorf(int level, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void std_diag(const char *action, int type, const char *name);
 [[noreturn]] void end_it(void);
 void signal_handler(int sig);
@@ -600,8 +590,6 @@ int myformat(char *dest, size_t size, double x, const char *format, const char *
 /* Settings that POKE changes and PEEK reads (peekpoke.cpp). */
 extern int fontheight;
 extern char *font;                  /* none until poked */
-/* What peek$("os") answers: "BeOS"; an edition may define its own. */
-const char *qel_os_name(void);
 
 /* ------------------------------------------------------------------ */
 /* Console and streams (io.cpp)                                        */

@@ -6,7 +6,7 @@
 
 #include "Locale.h"
 #include "Localization.h"
-#include "qel.h"
+#include "interpreter.h"
 #include "qi.h"
 
 const char *_L(const char *text) {

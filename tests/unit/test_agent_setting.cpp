@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestAgentScript.h"
 #include "TestAgentSetting.h"
 
 namespace {

@@ -1,27 +1,8 @@
-// Which process the test agent's script is for (agent/TestAgent.h).
-//
-// A test names the script in QEL_TEST_AGENT. A program may start copies of
-// itself (through SYSTEM, a shell, ...), which inherit the environment; they
-// must not play the script written for the process the test started. So each
-// executable, at its start and before any thread exists, takes the setting
-// for itself:
-//
-//   QEL_TEST_AGENT          the script of the process that QEL_TEST_AGENT_PROCESS names
-//   QEL_TEST_AGENT_PROCESS  that process's id
-//   QEL_TEST_AGENT_COPIES   the script for the copies it starts, when its
-//                           script names one with a line "copies FILE"
-//
-// The process the test started finds no process id yet and takes the
-// script. A started copy finds another process's id: it takes the copies'
-// script in its place, or, when there is none, drops the setting, so that
-// neither it nor what it starts plays anything. The copies' script may name
-// a script for its own copies in turn. FILE is relative to the folder of the
-// script that names it.
-//
-// Both sides use this: the executable takes the setting (QelMain.cpp), the
-// GUI module asks whose it is (test_agent_script) and the agent reads its
-// script with the same word rules (split_test_agent_line).
-#pragma once
+// Which process plays the test agent's script (TestAgentSetting.h), and how
+// the script's lines are read (TestAgentScript.h). Both binaries hold this
+// file: the executable takes the setting at its start, the GUI module's
+// agent asks whose the script is and reads it.
+#include "TestAgentSetting.h"
 
 #include <unistd.h>
 
@@ -30,20 +11,14 @@
 #include <string>
 #include <vector>
 
-constexpr const char *kTestAgentScript = "QEL_TEST_AGENT";
-constexpr const char *kTestAgentProcess = "QEL_TEST_AGENT_PROCESS";
-constexpr const char *kTestAgentCopies = "QEL_TEST_AGENT_COPIES";
+#include "TestAgentScript.h"
 
-// True for a comment line: its first non-blank character is '#'; whatever
-// follows is not read, unpaired quotes included.
-inline bool is_test_agent_comment(const std::string &line) {
+bool is_test_agent_comment(const std::string &line) {
     size_t first = line.find_first_not_of(" \t\r");
     return first != std::string::npos && line[first] == '#';
 }
 
-// Splits a script line into words: blanks separate them, "double quotes" keep
-// blanks in a word (\" and \\ inside them). False for an unterminated quote.
-inline bool split_test_agent_line(const std::string &line, std::vector<std::string> *words) {
+bool split_test_agent_line(const std::string &line, std::vector<std::string> *words) {
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) i++;
@@ -71,10 +46,12 @@ inline bool split_test_agent_line(const std::string &line, std::vector<std::stri
     return true;
 }
 
+namespace {
+
 // The script that the script at `path` names for started copies, as an
 // absolute path; empty when it names none (or cannot be read: the process
 // that owns it reports that).
-inline std::string test_agent_copies_script(const std::string &path) {
+std::string test_agent_copies_script(const std::string &path) {
     // C streams: the executable's start must not set up C++ streams.
     FILE *file = fopen(path.c_str(), "r");
     if (!file) return "";
@@ -106,9 +83,10 @@ inline std::string test_agent_copies_script(const std::string &path) {
     return folder + copies;
 }
 
-// At the start of the process, before any thread exists (setenv is not
-// safe beside other threads).
-inline void take_test_agent_setting() {
+}  // namespace
+
+// Before any thread exists: setenv is not safe beside other threads.
+void take_test_agent_setting() {
     const char *script = getenv(kTestAgentScript);
     if (!script || !*script) return;
     std::string self = std::to_string(getpid());
@@ -131,9 +109,7 @@ inline void take_test_agent_setting() {
         setenv(kTestAgentCopies, ownCopies.c_str(), 1);
 }
 
-// The script this process plays, or null: none is set, or it is another
-// process's.
-inline const char *test_agent_script() {
+const char *test_agent_script() {
     const char *script = getenv(kTestAgentScript);
     const char *owner = getenv(kTestAgentProcess);
     if (!script || !*script || !owner || std::to_string(getpid()) != owner) return nullptr;

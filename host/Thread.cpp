@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 
-#include <atomic>
 #include <string>
 
 namespace {
@@ -27,13 +26,11 @@ void *run(void *argument) {
     return nullptr;
 }
 
-std::atomic<thread_id> nextId{1};
-
 }  // namespace
 
-thread_id spawn_thread(thread_func body, const char *name, void *data) {
+bool spawn_thread(thread_func body, const char *name, void *data) {
     pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) return B_NO_MEMORY;
+    if (pthread_attr_init(&attributes) != 0) return false;
     pthread_attr_setstacksize(&attributes, kStackSize);
     pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
     Start *start = new Start{body, data, name ? name : ""};
@@ -42,7 +39,7 @@ thread_id spawn_thread(thread_func body, const char *name, void *data) {
     pthread_attr_destroy(&attributes);
     if (result != 0) {
         delete start;
-        return B_NO_MEMORY;
+        return false;
     }
-    return nextId++;
+    return true;
 }
