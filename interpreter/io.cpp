@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <stdio_ext.h>
 #include <pthread.h>
 #include <spawn.h>
@@ -247,11 +248,28 @@ void flush_streams(void) {
     }
 }
 
+/* Held while a handle is closed, so that another thread that flushes the
+ * streams never meets a closed one. */
+static std::mutex closing;
+
 void flush_streams_quietly(void) {
+    std::lock_guard<std::mutex> lock(closing);
     for (int n = 1; n <= MAX_STREAM; n++) {
         if (!(stream_modes[n] & 2)) continue;
         FILE *handle = stream_handle(n);
         if (handle) fflush(handle);
+    }
+}
+
+void flush_streams_unless_busy(void) {
+    std::unique_lock<std::mutex> lock(closing, std::try_to_lock);
+    if (!lock.owns_lock()) return;
+    for (int n = 1; n <= MAX_STREAM; n++) {
+        if (!(stream_modes[n] & 2)) continue;
+        FILE *handle = stream_handle(n);
+        if (!handle || ftrylockfile(handle) != 0) continue;
+        fflush_unlocked(handle);
+        funlockfile(handle);
     }
 }
 
@@ -535,12 +553,20 @@ static FILE *start_lineprinter(pid_t *pid) {
     return pipe;
 }
 
-/* Closes a stream's handle; its last text not written is an error. */
+/* Closes a stream's handle; its last text not written is an error.  The
+ * caller clears the table entry. */
 static void close_stream_handle(FILE *handle, int stream) {
-    errno = 0;
-    int failed = ferror(handle);
-    if (fclose(handle) != 0) failed = 1;
-    if (failed) report_write_failure(stream, errno);
+    int failed, err;
+    {
+        std::lock_guard<std::mutex> lock(closing);
+        errno = 0;
+        failed = ferror(handle);
+        if (fclose(handle) != 0) failed = 1;
+        err = errno;
+        if (handle == lineprinter) lineprinter = nullptr;
+        else if (in_table(stream) && streams[stream] == handle) streams[stream] = nullptr;
+    }
+    if (failed) report_write_failure(stream, err);
 }
 
 static void close_lineprinter(void) {
