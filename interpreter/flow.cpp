@@ -436,7 +436,12 @@ void dump_sub(int trace_only) {
         if (!caller) continue;
         index++;
         if (index > shown && index <= calls - shown) {
-            if (index == shown + 1) qerrorf(DUMP, "%ld call(s) left out", calls - 2 * shown);
+            if (index == shown + 1) {
+                /* Formatted here: the trace of an allocation that failed
+                 * must not allocate. */
+                snprintf(line, sizeof line, "%ld call(s) left out", calls - 2 * shown);
+                qerror(DUMP, line);
+            }
             continue;
         }
         const char *name = caller->pointer ? (const char *)caller->pointer : "";

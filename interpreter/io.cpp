@@ -195,8 +195,12 @@ void ignore_broken_pipes(void) {
     _exit(128 + SIGPIPE);
 }
 
+/* Formatted here, without allocating: the end of a run that ran out of
+ * memory writes the streams out too. */
 static void report_write_failure(int stream, int err) {
-    qerrorf(ERROR, "could not write to stream %d: %s", stream, my_strerror(err ? err : EIO));
+    char text[200];
+    snprintf(text, sizeof text, "could not write to stream %d: %s", stream, my_strerror(err ? err : EIO));
+    qerror(ERROR, text);
 }
 
 int flush_console(void) {
