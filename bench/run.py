@@ -47,7 +47,8 @@ README = os.path.join(BENCH_DIR, "README.md")
 TEST_CASES = os.path.join(REPO_DIR, "tests", "cases", "bench")
 
 BENCHMARKS = ["loop", "fib", "sieve", "strings", "matrix", "startup",
-              "append", "walk", "instr", "printfile", "grow", "builtins", "poll"]
+              "append", "walk", "instr", "printfile", "lineinput", "inputnum", "grow",
+              "builtins", "poll"]
 
 # Workloads measured at two sizes, n and 10 n, given to every program as its
 # argument: besides the two times the table shows each interpreter's growth
@@ -58,6 +59,8 @@ SIZES = {
     "walk": 100000,
     "instr": 100000,
     "printfile": 20000,
+    "lineinput": 20000,
+    "inputnum": 20000,
     "grow": 10000,
     "builtins": 500000,
     "poll": 10000,
