@@ -557,8 +557,9 @@ static FILE *start_lineprinter(pid_t *pid) {
     return pipe;
 }
 
-/* Closes a stream's handle; its last text not written is an error.  The
- * caller clears the table entry. */
+/* Closes a stream's handle and takes it out of the tables' reach (under
+ * the lock that the other threads' flushes take); its last text not
+ * written is an error. */
 static void close_stream_handle(FILE *handle, int stream) {
     int failed, err;
     {
