@@ -47,7 +47,8 @@ README = os.path.join(BENCH_DIR, "README.md")
 TEST_CASES = os.path.join(REPO_DIR, "tests", "cases", "bench")
 
 BENCHMARKS = ["loop", "fib", "sieve", "strings", "matrix", "startup",
-              "append", "walk", "instr", "printfile", "grow", "builtins", "poll",
+              "append", "walk", "instr", "printfile", "lineinput", "inputnum", "grow",
+              "builtins", "poll",
               "guistart", "rects", "circles", "treeadd",
               "appendelem", "appendsub", "isort", "ack", "deep", "reverse", "format", "hash"]
 
@@ -60,6 +61,8 @@ SIZES = {
     "walk": 100000,
     "instr": 100000,
     "printfile": 20000,
+    "lineinput": 20000,
+    "inputnum": 20000,
     "grow": 10000,
     "builtins": 500000,
     "poll": 10000,

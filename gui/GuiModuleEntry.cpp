@@ -24,11 +24,14 @@ const char *_L(const char *text) {
     return host->localized(text);
 }
 
+
 extern "C" __attribute__((visibility("default"))) const QelGuiModule *qel_gui_module_open(
     const QelGuiHost *given) {
     host = given;
     set_application_name(given->programName);
-    entries.app = new QelInterface(given->signature);
+    QelInterface *application = new QelInterface(given->signature);
+    application->setFlushFiles(given->flushFiles);
+    entries.app = application;
     TestAgent::installIfRequested();
 #define QI_MODULE_FIELD(result, name, ...) entries.name = &::name;
     QI_POLLING_FUNCTIONS(QI_MODULE_FIELD)

@@ -39,6 +39,7 @@ bool QelInterface::QuitRequested() {
     // The user or the desktop quits while the BASIC program runs (its own end
     // never gets here: qi_exit ends the process). There is no way to stop a
     // thread from outside, so the process ends now, with the status kept so
-    // far.
+    // far, and with what the program wrote into its files.
+    if (flushFiles) flushFiles();
     end_process(exitStatus);
 }

@@ -37,6 +37,9 @@ public:
     // Program entry and end.
     const char *GetApplicationDirectory() const { return applicationDirectory.c_str(); }
     int32 GetErrorCode() const { return exitStatus; }
+    // What writes out the program's files when the user quits (the host's,
+    // GuiModule.h); none in a test without the interpreter.
+    void setFlushFiles(void (*flush)()) { flushFiles = flush; }
 
     // Windows and containers.
     QelWindow *OpenWindow(BRect frame, const char *id, const char *title);
@@ -213,6 +216,7 @@ public:
     std::string textControlBuffer;
     std::string textEditBuffer;
     int32 exitStatus = 0;
+    void (*flushFiles)() = nullptr;
     bool drawStroke = false;
     std::array<uint8, 8> drawPattern{};  // all zeros: solid low colour
     QelList *viewList = nullptr;

@@ -99,7 +99,7 @@ void serve(const char *programName, const char *signature) {
         std::unique_lock<std::mutex> lock(mutex);
         changed.wait(lock, [] { return wanted; });
     }
-    static const QelGuiHost host = {programName, signature, _L};
+    static const QelGuiHost host = {programName, signature, _L, flush_streams_unless_busy};
 
     // Loading Qt must not change the interpreter's locale (numbers are
     // written and read in "C"); the interpreter thread waits meanwhile.

@@ -409,14 +409,41 @@ void function_or_array(command *cmd) {
     }
 }
 
+/* The call trace shows every active call up to this many; of a deeper one
+ * (a runaway recursion) the innermost and outermost half of it, and one line
+ * in between with the number of calls left out. */
+static const long TRACE_LIMIT = 30;
+
+/* The command of a call entry of the value stack, or none. */
+static command *traced_call(stackentry *e) {
+    if (e->type != SE_RETCALL || !e->pointer) return nullptr;
+    command *caller = (command *)e->pointer;
+    return caller->type == cCALL || caller->type == cQCALL ? caller : nullptr;
+}
+
 /* dump_sub: the active subroutine calls, innermost first. */
 void dump_sub(int trace_only) {
     char line[MSGBUF_SIZE];
     if (!trace_only) qerror(DUMP, "Executing in:");
-    for (stackentry *e = stackhead ? stackhead->prev : nullptr; e && e != stackroot; e = e->prev) {
-        if (e->type != SE_RETCALL || !e->pointer) continue;
-        command *caller = (command *)e->pointer;
-        if (caller->type != cCALL && caller->type != cQCALL) continue;
+    stackentry *top = stackhead ? stackhead->prev : nullptr;
+    long calls = 0;
+    for (stackentry *e = top; e && e != stackroot; e = e->prev)
+        if (traced_call(e)) calls++;
+    long shown = calls > TRACE_LIMIT ? TRACE_LIMIT / 2 : calls;
+    long index = 0;
+    for (stackentry *e = top; e && e != stackroot; e = e->prev) {
+        command *caller = traced_call(e);
+        if (!caller) continue;
+        index++;
+        if (index > shown && index <= calls - shown) {
+            if (index == shown + 1) {
+                /* Formatted here: the trace of an allocation that failed
+                 * must not allocate. */
+                snprintf(line, sizeof line, "%ld call(s) left out", calls - 2 * shown);
+                qerror(DUMP, line);
+            }
+            continue;
+        }
         const char *name = caller->pointer ? (const char *)caller->pointer : "";
         const char *dot = strchr(name, '.');
         snprintf(line, sizeof line, "sub %s() called in %s,%d", dot ? dot + 1 : name,

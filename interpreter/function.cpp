@@ -260,7 +260,7 @@ static int wait_for(pid_t pid) {
 
 /* SYSTEM$: the command's whole standard output (a zero byte ends it). */
 static char *do_system(const char *command_text) {
-    flush_output();
+    flush_streams();
     fflush(stdout);
     fflush(stderr);
     int fds[2];
@@ -291,7 +291,7 @@ static char *do_system(const char *command_text) {
 /* SYSTEM: runs the command with the terminal in its shell mode and answers
  * its exit status (the raw wait status when it did not exit normally). */
 static double do_system2(const char *command_text) {
-    flush_output();
+    flush_streams();
     fflush(stdout);
     fflush(stderr);
     if (curinized) reset_shell_mode();
@@ -334,16 +334,22 @@ static char *time_text(void) {
 
 static double ran(void) { return (double)rand() / 2147483647.0; }
 
-/* WAIT, PAUSE, SLEEP */
+/* WAIT, PAUSE, SLEEP: a negative time, and not-a-number, is no wait; a time
+ * beyond what the system can sleep (an infinite one included) is the
+ * longest sleep it can, which no program outlives. */
 void x_mywait(command *, void *) {
-    flush_output();
+    flush_streams();
     double x = pop(SE_NUMBER)->value;
     if (!(x > 0)) x = 0;
-    double whole = std::trunc(x);
     struct timespec delay;
-    delay.tv_sec = (time_t)to_ll(whole);
-    delay.tv_nsec = (long)((x - whole) * 1000000) * 1000L;
-    if (delay.tv_nsec < 0 || delay.tv_nsec > 999999999) delay.tv_nsec = 0;
+    if (x >= (double)LONG_MAX) {
+        delay.tv_sec = (time_t)LONG_MAX;
+        delay.tv_nsec = 0;
+    } else {
+        double whole = std::trunc(x);
+        delay.tv_sec = (time_t)whole;
+        delay.tv_nsec = (long)((x - whole) * 1000000) * 1000L;
+    }
     while (nanosleep(&delay, &delay) != 0 && errno == EINTR) {
     }
 }
@@ -353,7 +359,7 @@ void x_mybell(command *, void *) {
     flush_output();
     errno = 0;
     fputc(7, stdout);
-    if (fflush(stdout) != 0 && errno == EPIPE) end_by_broken_pipe();
+    flush_console();
 }
 
 /* ------------------------------------------------------------------ */

@@ -22,6 +22,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
+#include <stdio_ext.h>
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -144,20 +146,31 @@ static int on_lineprinter(void) {
 /* ------------------------------------------------------------------ */
 /* Output.                                                            */
 
-/* The text of one statement collects in the stdio buffer of the handle it
- * goes to and is written when the statement ends (cPOPSTREAM), normally in
- * one system call.  It is written earlier whenever anything else could show
- * or see the output first: another stream being selected, a message on
- * standard error, a stream closed, positioned or read, a command started,
- * a pause, a key read, the end of the run (flush_output).
+/* Console output: the text of one statement collects in the stdio buffer
+ * of standard output and is written when the statement ends (cPOPSTREAM),
+ * normally in one system call.  It is written earlier whenever anything
+ * else could show or see it first: another stream being selected, a
+ * message on standard error, a stream closed, positioned or read, a command
+ * started, a pause, a key read, the end of the run (flush_output).
  *
- * SIGPIPE is ignored for the whole process (ignore_broken_pipes), so a
- * reader that went away shows as a failed write: on a file stream or the
- * line printer's pipe an error of the program; on standard output the
- * process ends by SIGPIPE after all, as a program writing into a closed
- * pipe is expected to. */
-static FILE *pending_handle = nullptr;   /* written to, not flushed yet */
-static int pending_stream = 0;           /* its stream number */
+ * The line printer's pipe is written at the end of each statement too, so
+ * that a print command that went away stops the program at once.
+ *
+ * File streams are buffered for longer: their text is written when the
+ * buffer is full, and whenever something could look at the file
+ * (flush_streams): CLOSE, the end of the run, every command the program
+ * starts, every read from a stream or the console, a pause, and a position
+ * asked or set.
+ *
+ * A write that fails is an error of the program, on the console as on a
+ * stream, except on a pipe whose reader went away: SIGPIPE is ignored for
+ * the whole process (ignore_broken_pipes), so that shows as a failed write:
+ * on a file stream or the line printer's pipe an error of the program; on
+ * standard output the process ends by SIGPIPE after all, as a program
+ * writing into a closed pipe is expected to. */
+static int console_pending = 0;          /* standard output holds the statement's text */
+static int streams_pending = 0;          /* a file stream holds text not written yet */
+static int printer_pending = 0;          /* the line printer holds the statement's text */
 
 void ignore_broken_pipes(void) {
     struct sigaction action;
@@ -182,30 +195,86 @@ void ignore_broken_pipes(void) {
     _exit(128 + SIGPIPE);
 }
 
-void flush_output(void) {
-    FILE *handle = pending_handle;
-    if (!handle) return;
-    pending_handle = nullptr;   /* a report below flushes nothing again */
+/* Formatted here, without allocating: the end of a run that ran out of
+ * memory writes the streams out too. */
+static void report_write_failure(int stream, int err) {
+    char text[200];
+    snprintf(text, sizeof text, "could not write to stream %d: %s", stream, my_strerror(err ? err : EIO));
+    qerror(ERROR, text);
+}
+
+int flush_console(void) {
+    errno = 0;
+    int failed = fflush(stdout) != 0 || ferror(stdout);
+    int err = errno;
+    clearerr(stdout);
+    if (!failed) return 1;
+    if (err == EPIPE) end_by_broken_pipe();
+    /* What could not be written is dropped: the report must not be
+     * followed by another attempt at the same text. */
+    __fpurge(stdout);
+    report_write_failure(CONSOLE_STREAM, err);
+    return 0;
+}
+
+/* Writes out one stream's buffer; reports a failure. */
+static int flush_stream(FILE *handle, int stream) {
     errno = 0;
     int failed = fflush(handle) != 0 || ferror(handle);
     int err = errno;
     clearerr(handle);
-    if (!failed) return;
-    if (handle == stdout) {
-        if (err == EPIPE) end_by_broken_pipe();
-        return;                 /* the console's other failures go unreported */
-    }
-    qerrorf(ERROR, "could not write to stream %d: %s", pending_stream, my_strerror(err));
+    if (!failed) return 1;
+    __fpurge(handle);
+    report_write_failure(stream, err);
+    return 0;
 }
 
-/* Adds text to the statement's output on `handle`. */
-static void write_pending(FILE *handle, int stream, const char *text) {
-    if (pending_handle != handle) {
-        flush_output();
-        pending_handle = handle;
-        pending_stream = stream;
+void flush_output(void) {
+    /* The flags go first: a report below flushes nothing again. */
+    if (console_pending) {
+        console_pending = 0;
+        flush_console();
     }
-    fputs(text, handle);
+    if (printer_pending) {
+        printer_pending = 0;
+        if (lineprinter) flush_stream(lineprinter, lprstream);
+    }
+}
+
+void flush_streams(void) {
+    flush_output();
+    if (!streams_pending) return;
+    streams_pending = 0;
+    for (int n = 1; n <= MAX_STREAM; n++) {
+        if (!(stream_modes[n] & 2)) continue;
+        FILE *handle = stream_handle(n);
+        if (handle) flush_stream(handle, n);
+    }
+}
+
+/* Held while a handle is closed, so that another thread that flushes the
+ * streams never meets a closed one. */
+static std::mutex closing;
+
+void flush_streams_quietly(void) {
+    std::lock_guard<std::mutex> lock(closing);
+    for (int n = 1; n <= MAX_STREAM; n++) {
+        if (!(stream_modes[n] & 2)) continue;
+        FILE *handle = stream_handle(n);
+        if (handle) fflush(handle);
+    }
+}
+
+void flush_streams_unless_busy(void) {
+    std::unique_lock<std::mutex> lock(closing, std::try_to_lock);
+    if (!lock.owns_lock()) return;
+    for (int n = 1; n <= MAX_STREAM; n++) {
+        if (!(stream_modes[n] & 2)) continue;
+        FILE *handle = stream_handle(n);
+        if (!handle || ftrylockfile(handle) != 0) continue;
+        fflush_unlocked(handle);
+        funlockfile(handle);
+    }
 }
 
 void onestring(const char *text) {
@@ -213,11 +282,25 @@ void onestring(const char *text) {
     if (curinized && on_console()) {
         console_write(text);
     } else if (on_console()) {
-        write_pending(stdout, CONSOLE_STREAM, text);
+        console_pending = 1;
+        fputs(text, stdout);
     } else {
         FILE *handle = on_lineprinter() ? lineprinter : coutstr;
         int n = currstr < 0 ? -currstr : currstr;
-        if (handle) write_pending(handle, n, text);
+        if (handle) {
+            /* A full buffer is written here: its failure is this write's. */
+            if (handle == lineprinter)
+                printer_pending = 1;
+            else
+                streams_pending = 1;
+            errno = 0;
+            if (fputs(text, handle) < 0) {
+                int err = errno;
+                clearerr(handle);
+                __fpurge(handle);
+                report_write_failure(n, err);
+            }
+        }
     }
     prompted = 1;
 }
@@ -328,7 +411,7 @@ void x_pop_switch(command *cmd, void *app) {
 
 /* Reads the next console line into linebuffer. */
 static void readline(void) {
-    flush_output();
+    flush_streams();
     linebuffer[0] = 0;
     if (curinized && cinstr == stdin) {
         console_readline(linebuffer, LINEBUFFER_SIZE);
@@ -343,11 +426,33 @@ static int is_dropped_control(int c) {
     return (c > 0 && c < 32 && c != '\t' && c != '\n') || c == 127;
 }
 
-/* One character of input, 0 for the end of the line (or of the file). */
-static int onechar(void) {
-    if (!checkstream()) return 0;
-    int c;
-    if (cinstr == stdin) {
+/* Characters of input, 0 for the end of the line (or of the file).  The
+ * console's come from the line read last; a stream's straight from its
+ * stdio buffer, which only the interpreter thread reads. */
+class input_characters {
+public:
+    /* The current stream, checked once for the whole item. */
+    input_characters() : usable(checkstream()), stream(cinstr == stdin ? nullptr : cinstr) {
+        if (usable) flush_streams();
+    }
+
+    int next(void) {
+        if (!usable) return 0;
+        return stream ? next_of_stream() : next_of_console();
+    }
+
+    /* Puts back the character read last. */
+    void back(int c) {
+        if (!usable) return;
+        if (stream)
+            ungetc(c, stream);
+        else if (currchar > 0)
+            currchar--;
+    }
+
+private:
+    int next_of_console(void) {
+        int c;
         for (;;) {
             if (currchar < 0 || linebuffer[currchar] == 0) readline();
             c = (unsigned char)linebuffer[currchar];
@@ -355,51 +460,47 @@ static int onechar(void) {
             currchar++;
             if (read_controls || !is_dropped_control(c)) break;
         }
-    } else {
-        if (!cinstr) return 0;
-        flush_output();
-        for (;;) {
-            c = getc(cinstr);
-            if (c == EOF) return 0;
-            if (read_controls || !is_dropped_control(c)) break;
-        }
+        return c == '\n' ? 0 : c;
     }
-    return c == '\n' ? 0 : c;
-}
 
-/* Puts back the character read last. */
-static void backchar(int c) {
-    if (cinstr == stdin) {
-        if (currchar > 0) currchar--;
-    } else if (cinstr) {
-        ungetc(c, cinstr);
+    int next_of_stream(void) {
+        int c;
+        do {
+            c = getc_unlocked(stream);
+            if (c == EOF) return 0;
+        } while (!read_controls && is_dropped_control(c));
+        return c == '\n' ? 0 : c;
     }
-}
+
+    int usable;
+    FILE *stream;
+};
 
 /* READ: one INPUT item; `tag` is 'd' or 's', `args` 1 for LINE INPUT. */
 void x_myread(command *cmd, void *app) {
     int whole_line = cmd->args;
+    input_characters input;
     int n = 0;
-    int c = onechar();
+    int c = input.next();
     if (!whole_line)
-        while (c == ' ' || c == '\t') c = onechar();
+        while (c == ' ' || c == '\t') c = input.next();
     for (;;) {
         if (c == 0) break;                        /* end of line, consumed */
         if (!whole_line && (c == ' ' || c == '\t')) {
-            backchar(c);
+            input.back(c);
             break;
         }
         if (n >= LINEBUFFER_SIZE - 1) {           /* full: the rest is the next item */
-            backchar(c);
+            input.back(c);
             break;
         }
         buffer[n++] = (char)c;
-        c = onechar();
+        c = input.next();
     }
     buffer[n] = 0;
     if (!whole_line && c != 0) {
-        do c = onechar(); while (c == ' ' || c == '\t');
-        if (c != 0) backchar(c);
+        do c = input.next(); while (c == ' ' || c == '\t');
+        if (c != 0) input.back(c);
     }
     if (cmd->tag == 's') {
         push_string_copy(buffer);
@@ -427,6 +528,7 @@ void x_chkprompt(command *cmd, void *app) {
  * first write.  The child gets the default signal handling and an empty
  * signal mask whatever the program asked for itself. */
 static FILE *start_lineprinter(pid_t *pid) {
+    flush_streams();
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return nullptr;
     posix_spawn_file_actions_t actions;
@@ -455,8 +557,25 @@ static FILE *start_lineprinter(pid_t *pid) {
     return pipe;
 }
 
+/* Closes a stream's handle and takes it out of the tables' reach (under
+ * the lock that the other threads' flushes take); its last text not
+ * written is an error. */
+static void close_stream_handle(FILE *handle, int stream) {
+    int failed, err;
+    {
+        std::lock_guard<std::mutex> lock(closing);
+        errno = 0;
+        failed = ferror(handle);
+        if (fclose(handle) != 0) failed = 1;
+        err = errno;
+        if (handle == lineprinter) lineprinter = nullptr;
+        else if (in_table(stream) && streams[stream] == handle) streams[stream] = nullptr;
+    }
+    if (failed) report_write_failure(stream, err);
+}
+
 static void close_lineprinter(void) {
-    if (lineprinter) fclose(lineprinter);
+    if (lineprinter) close_stream_handle(lineprinter, lprstream);
     lineprinter = nullptr;
     if (lprpid > 0) {
         int status;
@@ -558,7 +677,7 @@ void x_myclose(command *cmd, void *app) {
     if (n == lprstream) {
         close_lineprinter();
     } else if (streams[n]) {
-        fclose(streams[n]);
+        close_stream_handle(streams[n], n);
     }
     streams[n] = nullptr;
     stream_modes[n] = 0;
@@ -566,7 +685,7 @@ void x_myclose(command *cmd, void *app) {
 
 /* SEEK and SEEK2 (with a mode text).  Leaves 1 on success, else 0. */
 void x_myseek(command *cmd, void *app) {
-    flush_output();
+    flush_streams();
     char *mode = my_strdup(cmd->type == cSEEK2 ? (const char *)pop(SE_STRING)->pointer : "begin");
     long long position = to_ll(pop(SE_NUMBER)->value);
     int n = to_int(pop(SE_NUMBER)->value);
@@ -598,7 +717,7 @@ void x_myseek(command *cmd, void *app) {
 }
 
 double mytell(int n) {
-    flush_output();
+    flush_streams();
     if (badstream(n, 0)) return 0;
     if (n == CONSOLE_STREAM) return 0;
     if (stream_modes[n] == 0) {
@@ -612,7 +731,7 @@ double mytell(int n) {
 
 /* eof(#n): 1 at the end of the stream or when it is not open for reading. */
 void x_testeof(command *cmd, void *app) {
-    flush_output();
+    flush_streams();
     int n = to_int(pop(SE_NUMBER)->value);
     int result;
     if (n == CONSOLE_STREAM) {

@@ -306,7 +306,8 @@ void stop_inkey_reader(void) {
 }
 
 char *inkey(double timeout) {
-    if (timeout >= 0 && timeout < 0.01) timeout = 0.01;
+    /* Not-a-number is no wait, as for WAIT: the shortest one. */
+    if (std::isnan(timeout) || (timeout >= 0 && timeout < 0.01)) timeout = 0.01;
     if (!curinized) {
         qerror(ERROR, "need to call 'clear screen' first");
         return my_strdup("");
@@ -317,7 +318,7 @@ char *inkey(double timeout) {
         return my_strdup("");
     }
     /* Whatever is buffered would otherwise be written by both processes. */
-    flush_output();
+    flush_streams();
     refresh();
     fflush(stdout);
     fflush(stderr);
@@ -339,10 +340,16 @@ char *inkey(double timeout) {
     struct timespec deadline = {0, 0}, now;
     if (timeout >= 0) {
         clock_gettime(CLOCK_MONOTONIC, &deadline);
+        /* A timeout beyond 1e9 seconds (about 31 years), an infinite one
+         * included, waits that long: as long as without limit. */
         double whole = std::floor(timeout);
-        if (whole > 1e9) whole = 1e9;
+        double fraction = 0;
+        if (whole > 1e9)
+            whole = 1e9;
+        else
+            fraction = timeout - whole;
         deadline.tv_sec += (time_t)whole;
-        deadline.tv_nsec += (long)((timeout - std::floor(timeout)) * 1e6) * 1000L;
+        deadline.tv_nsec += (long)(fraction * 1e6) * 1000L;
         if (deadline.tv_nsec >= 1000000000L) {
             deadline.tv_sec++;
             deadline.tv_nsec -= 1000000000L;

@@ -428,6 +428,7 @@ static void signal_set_of_five(sigset_t *set) {
 }
 
 static void die_of_signal(int sig) {
+    flush_streams_quietly();
     if (curinized) end_curses();
     fflush(stdout);
     fflush(stderr);
@@ -496,7 +497,7 @@ static void read_one_character(void) {
 }
 
 void end_it(void) {
-    flush_output();
+    flush_streams();
     if (enterkeyflag) {
         fputs("---Press RETURN to continue ", stdout);
         fflush(stdout);
@@ -508,11 +509,11 @@ void end_it(void) {
     if ((curinized || winopened > 0) && endreason != 2) {
         myswitch(1234);
         onestring("---Program done, press RETURN---\n");
-        fflush(stdout);
+        flush_console();
         read_one_character();
     }
     if (curinized) end_curses();
-    fflush(stdout);
+    flush_console();
     fflush(stderr);
     qi_exit(exitcode, qel);
     for (;;) pthread_exit(nullptr);

@@ -100,7 +100,7 @@ char *peek3(const char *key, const char *name) {
 
 /* PEEK(#n): one byte, 0 to 255, or -1 at the end of the input. */
 double peekfile(int stream) {
-    flush_output();
+    flush_streams();
     if (stream == 0 || stream == 1234) return fgetc(stdin);
     if (badstream(stream, 0)) return 0;
     FILE *handle = stream_handle(stream);
@@ -208,7 +208,7 @@ void x_poke(command *cmd, void *) {
         }
         if (key == "stdout") {
             fputs(text.c_str(), stdout);
-            fflush(stdout);
+            flush_console();
             return;
         }
     }
@@ -225,9 +225,8 @@ static void console_bytes(const char *text, size_t length) {
         for (size_t i = 0; i < length; i++) addch((unsigned char)text[i]);
         refresh();
     } else {
-        errno = 0;
         fwrite(text, 1, length, stdout);
-        if (fflush(stdout) != 0 && errno == EPIPE) end_by_broken_pipe();
+        flush_console();
     }
 }
 

@@ -121,6 +121,7 @@ static void write_prolog(FILE *f) {
 /* Runs "lpr <name>" without a shell and answers its exit status (127 when
  * it could not be started). */
 static int run_lpr(const char *name) {
+    flush_streams();
     fflush(stdout);
     fflush(stderr);
     /* The interpreter keeps its signals blocked for its signal thread; lpr

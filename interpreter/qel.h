@@ -601,11 +601,24 @@ command *create_myopen(int bits);
 command *create_colour(int mode);
 command *create_pps(int type, int flag);
 void myswitch(int stream);
-/* Writes text to the current output stream as part of the statement's
- * output, which flush_output writes out (at the latest when the statement
- * ends) and reports a failure of. */
+/* Writes text to the current output stream: on the console as part of the
+ * statement's output, which flush_output writes out (at the latest when the
+ * statement ends), on a file stream into its buffer, which flush_streams
+ * writes out (with the console's).  Both report a failed write as an error
+ * of the program. */
 void onestring(const char *text);
 void flush_output(void);
+void flush_streams(void);
+/* The same, from the signal thread at an uncaught interrupt: nothing is
+ * reported. */
+void flush_streams_quietly(void);
+/* The same from the GUI thread when the user quits: streams the
+ * interpreter is using or closing at the moment are skipped, so that it
+ * never waits. */
+void flush_streams_unless_busy(void);
+/* Writes out standard output; reports a failure as flush_output does and
+ * answers 0 then. */
+int flush_console(void);
 /* SIGPIPE ignored for the process: a closed pipe fails the write instead. */
 void ignore_broken_pipes(void);
 /* Standard output's reader went away: the process ends by SIGPIPE, as it

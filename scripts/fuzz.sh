@@ -12,11 +12,12 @@
 #
 # Seeds are the test programs (tests/cases/*/*/prog.qel of at most 4 KB), the
 # dictionary holds the language's keywords, taken from the scanner's rules.
-# Everything runs inside a bubblewrap sandbox in which the whole file system
-# is read-only except build-fuzz/work/ (the findings) and a 64 MB scratch
-# folder in memory, which is the programs' current folder and HOME: files the
-# programs write, shell commands they start with SYSTEM and programs they bind
-# stay inside it; the sandbox has no network and its own process tree.
+# Everything runs inside a bubblewrap sandbox (scripts/fuzz_sandbox.sh) in
+# which the whole file system is read-only except build-fuzz/work/ (the
+# findings) and a 64 MB scratch folder in memory, which is the programs'
+# current folder and HOME: files the programs write, shell commands they start
+# with SYSTEM and programs they bind stay inside it; the sandbox has no network
+# and its own process tree. The checkout may live anywhere, /tmp included.
 #
 # Findings: build-fuzz/work/out-TARGET/default/crashes/ and .../hangs/; the
 # README says how to turn one into a test case. CI never runs this script.
@@ -117,12 +118,7 @@ for target in $targets; do
     mkdir -p "$scratch"
     echo "=== fuzzing '$target' for $seconds s: $out (log $work/$target.log)"
     # shellcheck disable=SC2086 # $command is split on purpose
-    bwrap --ro-bind / / --dev /dev --proc /proc --tmpfs /tmp \
-        --bind "$work" "$work" --size 67108864 --tmpfs "$scratch" \
-        --unshare-pid --unshare-net --unshare-ipc --unshare-uts --cap-drop ALL \
-        --new-session --die-with-parent --chdir "$scratch" \
-        --setenv HOME "$scratch" --setenv TMPDIR "$scratch" --setenv TERM dumb \
-        --setenv QT_QPA_PLATFORM offscreen --unsetenv DISPLAY --unsetenv WAYLAND_DISPLAY \
+    "$root/scripts/fuzz_sandbox.sh" "$root" "$work" "$scratch" \
         afl-fuzz -i "$input" -o "$out" -x "$dict" -m "$memory" -t "$timeout" -V "$seconds" \
         -- $command </dev/null >"$work/$target.log" 2>&1 &
     pids="$pids $!"

@@ -34,7 +34,12 @@ struct QelGuiHost {
     // The caption lookup of this executable's edition (Localization.h): the
     // module's _L answers through it.
     const char *(*localized)(const char *text);
+    // Writes out what the program's file streams hold, skipping any that the
+    // interpreter is using at the moment: called when the user quits, just
+    // before the process ends. It never waits for the interpreter.
+    void (*flushFiles)();
 };
+
 
 // What the module gives the executable: its application object, its bridge
 // functions (called with that object as `app`) and the main thread's work.

@@ -1,7 +1,8 @@
 # Recursion without an end stops with a fatal error once the value stack
 # (where every call and GOSUB keeps its return entry) holds a million
 # entries, long before it takes the machine's memory. The call trace lists
-# each active call: each distinct line is shown once here.
+# the innermost and the outermost calls and the number left out between
+# them: each distinct line is shown once here.
 # Memory is capped well above what the stop needs, so that a runaway run
 # ends without taking the machine's memory (the sanitizer build cannot run
 # under an address-space limit and gets its own allocator's limit instead).

@@ -1,0 +1,3 @@
+"$QEL" prog.qel
+echo "status $?"
+cat f
