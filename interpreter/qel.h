@@ -612,10 +612,6 @@ void flush_streams(void);
 /* The same, from the signal thread at an uncaught interrupt: nothing is
  * reported. */
 void flush_streams_quietly(void);
-/* The same from the GUI thread when the user quits: streams the
- * interpreter is using or closing at the moment are skipped, so that it
- * never waits. */
-void flush_streams_unless_busy(void);
 /* Writes out standard output; reports a failure as flush_output does and
  * answers 0 then. */
 int flush_console(void);
