@@ -661,6 +661,13 @@ void run_it(void *app) {
             cmd = cmd->next;
             DISPATCH();
         }
+        if (cmd->args == FN_MID3) {
+            command *after = quick_mid(cmd);
+            if (after) {
+                cmd = after;
+                DISPATCH();
+            }
+        }
         goto executor;
     retval: {
         /* A value of the declared kind goes below the return entry. */

@@ -563,6 +563,46 @@ static int arity_of(int code) {
 
 int function_arity(int code) { return arity_of(code); }
 
+/* MID$(s, p, m), and ASC(MID$(s, p, m)) when an ASC follows it, done in
+ * place on the stack by the loop: the result takes the text's entry, a
+ * lent variable is read where it is, and ASC reads its byte without making
+ * the one-byte text.  Answers the command to go on with, or null, having
+ * changed nothing, when the arguments are not a text and two numbers (the
+ * dispatcher then does the work or reports it). */
+command *quick_mid(command *cmd) {
+    stackentry *ze = stackhead->prev;
+    if (ze == stackroot || ze->type != SE_NUMBER) return nullptr;
+    stackentry *ye = ze->prev;
+    if (ye == stackroot || ye->type != SE_NUMBER) return nullptr;
+    stackentry *se = ye->prev;
+    if (se == stackroot || se->type != SE_STRING) return nullptr;
+    /* As the dispatcher takes its arguments. */
+    const char *s = !se->pointer && se->slot ? *se->slot : (const char *)se->pointer;
+    long long len = (long long)text_length(s);
+    long long first = count_of(ye->value) - 1, last = first + count_of(ze->value) - 1;
+    if (first < 0) first = 0;
+    if (last >= len) last = len - 1;
+    const bool empty = last < first || last < 0 || first >= len;
+    command *after = cmd->next;
+    stackhead = ye;
+    if (after->type == cFUNCTION && after->op == cFUNCTION && after->args == FN_ASC && infolevel < DEBUG) {
+        double number = empty ? 0 : (unsigned char)s[first];
+        if (se->pointer) my_free(se->pointer);
+        se->pointer = nullptr;
+        se->slot = nullptr;
+        se->lend_array = nullptr;
+        se->type = SE_NUMBER;
+        se->value = number;
+        return after->next;
+    }
+    char *text = empty ? my_strdup("") : text_copy(s + first, (size_t)(last - first + 1));
+    if (se->pointer) my_free(se->pointer);
+    se->pointer = text;
+    se->slot = nullptr;
+    se->lend_array = nullptr;
+    return after;
+}
+
 void x_function(command *cmd, void *app) {
     int code = cmd->args;
     if (numeric_builtin(code)) return;
