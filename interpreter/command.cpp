@@ -661,12 +661,9 @@ void run_it(void *app) {
             cmd = cmd->next;
             DISPATCH();
         }
-        if (cmd->args == FN_MID3) {
-            command *after = quick_mid(cmd);
-            if (after) {
-                cmd = after;
-                DISPATCH();
-            }
+        if (command *after = quick_string_builtin(cmd)) {
+            cmd = after;
+            DISPATCH();
         }
         goto executor;
     retval: {

@@ -563,44 +563,97 @@ static int arity_of(int code) {
 
 int function_arity(int code) { return arity_of(code); }
 
-/* MID$(s, p, m), and ASC(MID$(s, p, m)) when an ASC follows it, done in
- * place on the stack by the loop: the result takes the text's entry, a
- * lent variable is read where it is, and ASC reads its byte without making
- * the one-byte text.  Answers the command to go on with, or null, having
- * changed nothing, when the arguments are not a text and two numbers (the
- * dispatcher then does the work or reports it). */
-command *quick_mid(command *cmd) {
+/* A text argument on the stack as the dispatcher takes it: a variable
+ * lent as it is, or the entry's own copy. */
+static const char *entry_text(const stackentry *e) {
+    return !e->pointer && e->slot ? *e->slot : (const char *)e->pointer;
+}
+
+/* The entry of a text argument becomes a numeric result. */
+static void entry_to_number(stackentry *e, double number) {
+    if (e->pointer) my_free(e->pointer);
+    e->pointer = nullptr;
+    e->slot = nullptr;
+    e->lend_array = nullptr;
+    e->type = SE_NUMBER;
+    e->value = number;
+}
+
+/* A command that the loop runs by its type (no step of several commands
+ * starts there), and that the trace would not show on its own. */
+static bool plain_next(const command *c, int type) {
+    return c->type == type && c->op == type && infolevel < DEBUG;
+}
+
+/* MID$ with a position and a length: what follows it decides how much of
+ * the result is made.  ASC of it reads the one byte, a comparison with a
+ * constant text compares the bytes where they are, else the result is a
+ * new text in the entry of the argument. */
+static command *quick_mid(command *cmd) {
     stackentry *ze = stackhead->prev;
     if (ze == stackroot || ze->type != SE_NUMBER) return nullptr;
     stackentry *ye = ze->prev;
     if (ye == stackroot || ye->type != SE_NUMBER) return nullptr;
     stackentry *se = ye->prev;
     if (se == stackroot || se->type != SE_STRING) return nullptr;
-    /* As the dispatcher takes its arguments. */
-    const char *s = !se->pointer && se->slot ? *se->slot : (const char *)se->pointer;
+    const char *s = entry_text(se);
     long long len = (long long)text_length(s);
     long long first = count_of(ye->value) - 1, last = first + count_of(ze->value) - 1;
     if (first < 0) first = 0;
     if (last >= len) last = len - 1;
-    const bool empty = last < first || last < 0 || first >= len;
+    const size_t n = last < first || last < 0 || first >= len ? 0 : (size_t)(last - first + 1);
     command *after = cmd->next;
     stackhead = ye;
-    if (after->type == cFUNCTION && after->op == cFUNCTION && after->args == FN_ASC && infolevel < DEBUG) {
-        double number = empty ? 0 : (unsigned char)s[first];
-        if (se->pointer) my_free(se->pointer);
-        se->pointer = nullptr;
-        se->slot = nullptr;
-        se->lend_array = nullptr;
-        se->type = SE_NUMBER;
-        se->value = number;
+    if (after->type == cFUNCTION && after->args == FN_ASC && plain_next(after, cFUNCTION)) {
+        entry_to_number(se, n ? (unsigned char)s[first] : 0);
         return after->next;
     }
-    char *text = empty ? my_strdup("") : text_copy(s + first, (size_t)(last - first + 1));
+    command *rel = after->next;
+    if (plain_next(after, cPUSHSTR) && rel->type >= cSTREQ && rel->type <= cSTRGE && plain_next(rel, rel->type)) {
+        /* The constant holds no zero byte before its end, nor does the
+         * window: comparing the common part and then the lengths orders
+         * them as strcmp does. */
+        const char *c = after->pointer ? (const char *)after->pointer : "";
+        size_t cn = strlen(c);
+        int order = memcmp(n ? s + first : "", c, n < cn ? n : cn);
+        if (!order) order = n < cn ? -1 : n > cn ? 1 : 0;
+        bool result = false;
+        switch (rel->type) {
+        case cSTREQ: result = order == 0; break;
+        case cSTRNE: result = order != 0; break;
+        case cSTRLT: result = order < 0; break;
+        case cSTRLE: result = order <= 0; break;
+        case cSTRGT: result = order > 0; break;
+        case cSTRGE: result = order >= 0; break;
+        }
+        entry_to_number(se, result ? 1 : 0);
+        return rel->next;
+    }
+    char *text = n ? text_copy(s + first, n) : my_strdup("");
     if (se->pointer) my_free(se->pointer);
     se->pointer = text;
     se->slot = nullptr;
     se->lend_array = nullptr;
     return after;
+}
+
+/* The string functions that the loop does in place on the stack, like the
+ * numeric ones (operators.h): the command to go on with, or null, having
+ * changed nothing, when the arguments are not of the function's kinds (the
+ * dispatcher then does the work or reports it). */
+command *quick_string_builtin(command *cmd) {
+    switch (cmd->args) {
+    case FN_MID3: return quick_mid(cmd);
+    case FN_LEN:
+    case FN_ASC: {
+        stackentry *se = stackhead->prev;
+        if (se == stackroot || se->type != SE_STRING) return nullptr;
+        const char *s = entry_text(se);
+        entry_to_number(se, cmd->args == FN_LEN ? (double)text_length(s) : s ? (unsigned char)s[0] : 0);
+        return cmd->next;
+    }
+    default: return nullptr;
+    }
 }
 
 void x_function(command *cmd, void *app) {

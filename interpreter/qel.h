@@ -284,9 +284,9 @@ void not_implemented(command *cmd);
 /* The first command from c on that does something when run. */
 command *skip_passive(command *c);
 
-/* MID$ with a position and a length done by the loop (function.cpp): the
+/* The string functions that the loop does itself (function.cpp): the
  * command to go on with, or null when the dispatcher must run it. */
-command *quick_mid(command *cmd);
+command *quick_string_builtin(command *cmd);
 
 /* Every executor, named x_<executor> after commands.def. */
 #define CMD(num, name, debug, exec) void x_##exec(command *cmd, void *app);
