@@ -379,10 +379,18 @@ static bool format_number(const char *&p, long *value, std::string *flags = null
     return true;
 }
 
-/* A "%" format for one double; the text handed to printf is rebuilt from
- * the parts that were checked, with width and precision kept within the
- * result buffer. */
-static bool format_percent(std::string &out, double x, const char *format) {
+/* A "%" format for one double checked once: the text handed to printf is
+ * rebuilt from the parts that were checked, with width and precision kept
+ * within the result buffer.  A plain "%W.Pf" (no flags, small width and
+ * precision) is also kept as its numbers for the quick way below. */
+struct percent_format {
+    bool valid = false;
+    std::string conversion;
+    bool plain_f = false;
+    int width = 0, precision = 0;
+};
+
+static bool parse_percent(percent_format &f, const char *format) {
     const char *p = format + 1;
     std::string flags;
     while (*p && strchr("+- #0", *p) && flags.find(*p) == std::string::npos) flags += *p++;
@@ -402,15 +410,73 @@ static bool format_percent(std::string &out, double x, const char *format) {
     }
     if (!*p || !strchr("feEgG", *p) || p[1]) return false;
     const long limit = (long)FORMAT_LIMIT - 1;
-    std::string conversion = "%" + flags;
-    if (width >= 0) conversion += std::to_string(width < limit ? width : limit);
-    if (point) conversion += ".";
-    if (precision >= 0) conversion += std::to_string(precision < limit ? precision : limit);
-    conversion += *p;
+    f.conversion = "%" + flags;
+    if (width >= 0) f.conversion += std::to_string(width < limit ? width : limit);
+    if (point) f.conversion += ".";
+    if (precision >= 0) f.conversion += std::to_string(precision < limit ? precision : limit);
+    f.conversion += *p;
+    f.valid = true;
+    /* printf's precision: 6 unless a point is given, then what follows it
+     * (none being 0). */
+    long digits = point ? (precision < 0 ? 0 : precision) : 6;
+    f.plain_f = *p == 'f' && flags.empty() && width < 64 && digits <= 9;
+    f.width = width < 0 ? 0 : (int)width;
+    f.precision = (int)digits;
+    return true;
+}
+
+/* "%W.Pf" of x as printf writes it, worked out with integers where that is
+ * certain to give the same digits: x times 10^P must be well inside the
+ * integers a double holds exactly, and not so near a half that the
+ * rounding of the product could decide it.  Answers false otherwise. */
+static bool plain_fixed(std::string &out, double x, int width, int precision) {
+    static const double scale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    double magnitude = fabs(x);
+    if (!(magnitude < 1e12)) return false; /* NaN and infinities too */
+    double scaled = magnitude * scale[precision];
+    if (!(scaled < 1099511627776.0)) return false; /* 2^40 */
+    double whole = floor(scaled), fraction = scaled - whole;
+    /* The product is off by at most half a unit in its last place. */
+    double unit = nextafter(scaled, INFINITY) - scaled;
+    if (fabs(fraction - 0.5) <= unit) return false;
+    unsigned long long v = (unsigned long long)whole + (fraction > 0.5 ? 1 : 0);
+    char digits[32];
+    int n = 0;
+    for (int i = 0; i < precision; i++) {
+        digits[n++] = (char)('0' + v % 10);
+        v /= 10;
+    }
+    if (precision > 0) digits[n++] = '.';
+    do {
+        digits[n++] = (char)('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (std::signbit(x)) digits[n++] = '-';
+    out.assign(width > n ? (size_t)(width - n) : 0, ' ');
+    for (int i = n - 1; i >= 0; i--) out += digits[i];
+    return true;
+}
+
+static bool format_percent(std::string &out, double x, const char *format) {
+    /* Programs format many numbers with the same few formats: the last
+     * one is kept checked. */
+    static std::string last_format;
+    static percent_format last;
+    static bool have_last = false;
+    if (!have_last || last_format != format) {
+        percent_format f;
+        parse_percent(f, format);
+        last = f;
+        last_format = format;
+        have_last = true;
+    }
+    if (!last.valid) return false;
+    if (last.plain_f && plain_fixed(out, x, last.width, last.precision)) return true;
+    const char *conversion = last.conversion.c_str();
     /* Most results are short: formatted on the stack, and only a wide one
      * again into a block of its own size (at most FORMAT_LIMIT bytes). */
     char small[128];
-    int n = c_snprintf(small, sizeof small, conversion.c_str(), x);
+    int n = c_snprintf(small, sizeof small, conversion, x);
     if (n < 0) n = 0;
     if ((size_t)n < sizeof small) {
         out.assign(small, (size_t)n);
@@ -418,7 +484,7 @@ static bool format_percent(std::string &out, double x, const char *format) {
     }
     size_t size = (size_t)n + 1 < FORMAT_LIMIT ? (size_t)n + 1 : FORMAT_LIMIT;
     out.resize(size);
-    c_snprintf(&out[0], size, conversion.c_str(), x);
+    c_snprintf(&out[0], size, conversion, x);
     out.resize(size - 1);
     return true;
 }
