@@ -25,6 +25,7 @@
 #include "Menu.h"
 #include "Message.h"
 #include "OutlineListView.h"
+#include "Placement.h"
 #include "QelIcons.h"
 #include "QelInterface.h"
 #include "QelMessages.h"
@@ -90,13 +91,6 @@ bool lessByText(const BListItem *first, const BListItem *second) {
     return QelInterface::compare(first, second) < 0;
 }
 
-// The parent a new box goes into, when it is registered and in a window.
-BView *parentFor(const QelList *registry, const char *viewId, QelWindow **window) {
-    BView *parent = registry->GetView(viewId);
-    *window = parent ? dynamic_cast<QelWindow *>(parent->Window()) : nullptr;
-    return *window ? parent : nullptr;
-}
-
 // What COLUMNBOX ADD puts into a cell: an icon when the text asks for one.
 // Without a row, "_icon=_folder" or "_icon=_file" anywhere; with a row, any
 // text holding "_icon" asks, and one that names neither icon changes nothing.
@@ -146,22 +140,21 @@ int QelInterface::compare(const BListItem *first, const BListItem *second) {
 }
 
 void QelInterface::TreeBox1(BRect frame, const char *id, int scrollbar, const char *viewId) {
-    QelWindow *window = nullptr;
-    BView *parent = parentFor(viewList, viewId, &window);
-    if (!parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     auto *tree = new BOutlineListView(frame, id, B_FOLLOW_LEFT | B_FOLLOW_TOP,
                                       B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE);
-    tree->SetResizingMode(window->layout == -1 ? B_FOLLOW_ALL : uint32(window->layout));
+    tree->SetResizingMode(where.window->layout == -1 ? B_FOLLOW_ALL : uint32(where.window->layout));
     tree->SetFlags(B_WILL_DRAW | B_NAVIGABLE | B_FULL_UPDATE_ON_RESIZE);
     tree->SetSelectionMessage(new BMessage(QELTREEBOXSELECT));
     tree->SetInvocationMessage(new BMessage(QELTREEBOXINVOKE));
     if (scrollbar == 0) {
-        parent->AddChild(tree);
+        where.parent->AddChild(tree);
         return;
     }
     bool horizontal = scrollbar == 2 || scrollbar == 3;
     bool vertical = scrollbar != 2;
-    parent->AddChild(new BScrollView("scroll_list", tree, tree->ResizingMode(),
+    where.parent->AddChild(new BScrollView("scroll_list", tree, tree->ResizingMode(),
                                      B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE, horizontal, vertical,
                                      B_FANCY_BORDER));
 }
@@ -201,9 +194,8 @@ void QelInterface::ListSort(const char *id) {
 }
 
 void QelInterface::FileBox(BRect frame, const char *id, int scrollbar, const char *viewId) {
-    QelWindow *window = nullptr;
-    BView *parent = parentFor(viewList, viewId, &window);
-    if (!parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     bool horizontal = scrollbar == 2 || scrollbar == 3;
     bool vertical = scrollbar != 0 && scrollbar != 2;
     // Box and bars together fit the rectangle.
@@ -217,8 +209,8 @@ void QelInterface::FileBox(BRect frame, const char *id, int scrollbar, const cha
     box->SetSortFunction(CLVEasyItem::CompareItems);
     box->SetInvocationMessage(new BMessage(QELFILEBOXINVOKE));
     box->SetSelectionMessage(new BMessage(QELFILEBOXSELECT));
-    container->SetResizingMode(window->layout == -1 ? B_FOLLOW_ALL : uint32(window->layout));
-    parent->AddChild(container);
+    container->SetResizingMode(where.window->layout == -1 ? B_FOLLOW_ALL : uint32(where.window->layout));
+    where.parent->AddChild(container);
 }
 
 void QelInterface::FileBoxAdd(const char *id, const char *label, double minimum, double width,
