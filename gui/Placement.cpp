@@ -10,3 +10,7 @@ Placement placementFor(const QelList *registry, const char *viewId) {
     if (where.window) where.parent = parent;
     return where;
 }
+
+uint32 Placement::ResizingMode(uint32 standard) const {
+    return window->layout == QelWindow::kStandardLayout ? standard : uint32(window->layout);
+}

@@ -5,6 +5,10 @@
 // container or one of its pages). The new view goes in only when that
 // container is registered and lies in a window; any other id makes the
 // statement do nothing.
+//
+// How the new view follows its window when the window is resized is the
+// window's LAYOUT: the mode LAYOUT chose, or, while the layout is
+// "standard", the standard mode of the view's kind.
 #pragma once
 
 #include "View.h"
@@ -19,6 +23,16 @@ struct Placement {
     QelWindow *window = nullptr;
 
     explicit operator bool() const { return parent != nullptr; }
+
+    // The resizing mode of a new view whose kind has the standard mode
+    // `standard`.
+    uint32 ResizingMode(uint32 standard) const;
 };
+
+// The standard modes: containers and controls keep their distance to the
+// right and bottom edges; lists, trees, column boxes and editors (and their
+// scroll bars) follow all four edges.
+constexpr uint32 kStandardMode = B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM;
+constexpr uint32 kStandardBoxMode = B_FOLLOW_ALL;
 
 Placement placementFor(const QelList *registry, const char *viewId);

@@ -197,8 +197,6 @@ public:
     // container, and a registered drawing view that is in a window.
     QelWindow *WindowOf(const char *id) const;
     QelView *DrawingView(const char *id) const;
-    // The resizing mode the window's layout gives a new child container.
-    uint32 ChildResizingMode(const QelWindow *window) const;
 
     // The largest event text message$ hands out at once.
     static constexpr size_t kMessageLimit = 32767;

@@ -144,7 +144,7 @@ void QelInterface::TreeBox1(BRect frame, const char *id, int scrollbar, const ch
     if (!where) return;
     auto *tree = new BOutlineListView(frame, id, B_FOLLOW_LEFT | B_FOLLOW_TOP,
                                       B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE);
-    tree->SetResizingMode(where.window->layout == -1 ? B_FOLLOW_ALL : uint32(where.window->layout));
+    tree->SetResizingMode(where.ResizingMode(kStandardBoxMode));
     tree->SetFlags(B_WILL_DRAW | B_NAVIGABLE | B_FULL_UPDATE_ON_RESIZE);
     tree->SetSelectionMessage(new BMessage(QELTREEBOXSELECT));
     tree->SetInvocationMessage(new BMessage(QELTREEBOXINVOKE));
@@ -209,7 +209,7 @@ void QelInterface::FileBox(BRect frame, const char *id, int scrollbar, const cha
     box->SetSortFunction(CLVEasyItem::CompareItems);
     box->SetInvocationMessage(new BMessage(QELFILEBOXINVOKE));
     box->SetSelectionMessage(new BMessage(QELFILEBOXSELECT));
-    container->SetResizingMode(where.window->layout == -1 ? B_FOLLOW_ALL : uint32(where.window->layout));
+    container->SetResizingMode(where.ResizingMode(kStandardBoxMode));
     where.parent->AddChild(container);
 }
 

@@ -56,20 +56,14 @@ BView *findInTree(BView *view, const char *id) {
     return nullptr;
 }
 
-// The resizing mode a new widget gets from its window's layout.
-uint32 widgetMode(const QelWindow *window, uint32 standard) {
-    return window->layout == -1 ? standard : uint32(window->layout);
-}
-
 const uint32 kMadeMode = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-const uint32 kStandardMode = B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM;
 const uint32 kWidgetFlags = B_WILL_DRAW | B_NAVIGABLE | B_FULL_UPDATE_ON_RESIZE;
 
 // The last steps of every creating statement: the layout's resizing mode,
 // the final flags, and the view as the parent's last child.
 void place(BView *widget, const Placement &where, uint32 flags = kWidgetFlags,
            uint32 standard = kStandardMode) {
-    widget->SetResizingMode(widgetMode(where.window, standard));
+    widget->SetResizingMode(where.ResizingMode(standard));
     widget->SetFlags(flags);
     where.parent->AddChild(widget);
 }
@@ -148,7 +142,7 @@ void QelInterface::CreateListBox(BRect frame, const char *id, int scrollbar, con
     if (!where) return;
     BListView *list = new BListView(frame, id, B_SINGLE_SELECTION_LIST, kMadeMode,
                                     B_WILL_DRAW | B_NAVIGABLE | B_FRAME_EVENTS);
-    list->SetResizingMode(widgetMode(where.window, B_FOLLOW_ALL));
+    list->SetResizingMode(where.ResizingMode(kStandardBoxMode));
     list->SetFlags(kWidgetFlags);
     list->SetSelectionMessage(new BMessage(QELLISTBOXSELECT));
     list->SetInvocationMessage(new BMessage(QELLISTBOXINVOKE));
@@ -172,7 +166,7 @@ void QelInterface::CreateDropBox(BRect frame, const char *id, const char *label,
     BMenuField *field =
         new BMenuField(frame, "menuview", label, menu, kMadeMode, B_WILL_DRAW | B_NAVIGABLE);
     field->SetDivider(dividerFor(where.parent, label));
-    field->SetResizingMode(widgetMode(where.window, kStandardMode));
+    field->SetResizingMode(where.ResizingMode(kStandardMode));
     field->SetFlags(kWidgetFlags);
     where.window->dropBoxMenus.push_back(menu);
     where.window->dropBoxNames.push_back(id);
@@ -242,7 +236,7 @@ void QelInterface::Slider(BRect frame, const char *id, const char *label, int mi
                                   B_BLOCK_THUMB, kMadeMode,
                                   B_WILL_DRAW | B_NAVIGABLE | B_FRAME_EVENTS);
     slider->SetOrientation(B_HORIZONTAL);
-    slider->SetResizingMode(widgetMode(where.window, kStandardMode));
+    slider->SetResizingMode(where.ResizingMode(kStandardMode));
     slider->SetFlags(kWidgetFlags);
     if (vertical) {
         slider->SetOrientation(B_VERTICAL);

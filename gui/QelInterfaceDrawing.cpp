@@ -250,7 +250,7 @@ void QelInterface::ButtonImage(BPoint leftTop, const char *id, const BBitmap *pr
                                                 B_ONE_STATE_BUTTON, B_FOLLOW_LEFT | B_FOLLOW_TOP,
                                                 B_WILL_DRAW | B_NAVIGABLE);
     button->SetDisabledOff(&disabledOff);
-    button->SetResizingMode(ChildResizingMode(where.window));
+    button->SetResizingMode(where.ResizingMode(kStandardMode));
     button->SetFlags(kPictureButtonFlags);
     where.parent->AddChild(button);
 }
@@ -270,7 +270,7 @@ void QelInterface::CheckboxImage(BPoint leftTop, const char *id, const BBitmap *
                                                 B_WILL_DRAW | B_NAVIGABLE);
     button->SetDisabledOn(&onDisabled);
     button->SetDisabledOff(&offDisabled);
-    button->SetResizingMode(ChildResizingMode(where.window));
+    button->SetResizingMode(where.ResizingMode(kStandardMode));
     button->SetValue(isActivated);
     button->SetFlags(kPictureButtonFlags);
     where.parent->AddChild(button);

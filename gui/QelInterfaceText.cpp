@@ -27,7 +27,7 @@ void QelInterface::TextEdit(BRect frame, const char *id, int scrollbar, const ch
     if (!where) return;
     BRect textRect = frame;
     textRect.OffsetTo(0, 0);
-    uint32 scrollMode = where.window->layout == -1 ? uint32(B_FOLLOW_ALL) : uint32(where.window->layout);
+    uint32 scrollMode = where.ResizingMode(kStandardBoxMode);
     QelText *editor = new QelText(frame, id, textRect, B_FOLLOW_ALL,
                                   B_WILL_DRAW | B_PULSE_NEEDED | B_NAVIGABLE);
     editor->SetWordWrap(true);

@@ -93,10 +93,6 @@ QelView *QelInterface::DrawingView(const char *id) const {
     return dynamic_cast<QelView *>(view);
 }
 
-uint32 QelInterface::ChildResizingMode(const QelWindow *window) const {
-    return window->layout == -1 ? (B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM) : uint32(window->layout);
-}
-
 QelWindow *QelInterface::OpenWindow(BRect frame, const char *id, const char *title) {
     QelWindow *window =
         new QelWindow(frame, title, id, B_TITLED_WINDOW_LOOK, B_NORMAL_WINDOW_FEEL, 0);
@@ -109,14 +105,14 @@ QelWindow *QelInterface::OpenWindow(BRect frame, const char *id, const char *tit
     viewList->AddView(id, view, TYPE_QELVIEW, view->pointerCell);
     window->SetSizeLimits(10, 3000, 10, 3000);
     window->Show();
-    window->layout = -1;
+    window->layout = QelWindow::kStandardLayout;
     return window;
 }
 
 void QelInterface::View(BRect frame, const char *id, const char *parentId) {
     Placement where = placementFor(viewList, parentId);
     if (!where) return;
-    QelView *view = new QelView(frame, id, ChildResizingMode(where.window),
+    QelView *view = new QelView(frame, id, where.ResizingMode(kStandardMode),
                                 B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW);
     view->SetViewColor(kGrey);
     view->SetLowColor(kGrey);
@@ -131,7 +127,7 @@ void QelInterface::BoxView(BRect frame, const char *id, const char *label, int l
     Placement where = placementFor(viewList, parentId);
     if (!where) return;
     border_style border = lineType == 0 ? B_NO_BORDER : lineType == 1 ? B_PLAIN_BORDER : B_FANCY_BORDER;
-    BBox *box = new BBox(frame, id, ChildResizingMode(where.window),
+    BBox *box = new BBox(frame, id, where.ResizingMode(kStandardMode),
                          B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW, border);
     box->SetLabel(label);
     where.parent->AddChild(box);
@@ -142,7 +138,7 @@ void QelInterface::Tab(BRect frame, const char *id, const char *parentId) {
     Placement where = placementFor(viewList, parentId);
     if (!where) return;
     BTabView *tabView =
-        new BTabView(frame, id, B_WIDTH_AS_USUAL, ChildResizingMode(where.window),
+        new BTabView(frame, id, B_WIDTH_AS_USUAL, where.ResizingMode(kStandardMode),
                      B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE_JUMP | B_FRAME_EVENTS |
                          B_NAVIGABLE);
     tabView->SetViewColor(kGrey);
@@ -170,7 +166,7 @@ void QelInterface::SetLayout(const char *layout, const char *windowId) {
     QelWindow *window = WindowOf(windowId);
     if (!window) return;
     if (has_word(layout, "standard")) {
-        window->layout = -1;
+        window->layout = QelWindow::kStandardLayout;
         return;
     }
     if (has_word(layout, "all")) {
