@@ -36,3 +36,16 @@ constexpr uint32 kStandardMode = B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM;
 constexpr uint32 kStandardBoxMode = B_FOLLOW_ALL;
 
 Placement placementFor(const QelList *registry, const char *viewId);
+
+// The scroll bars a LISTBOX, TREEBOX, COLUMNBOX or TEXTEDIT asks for with its
+// number: 0 none, 2 horizontal, 3 both, any other a vertical one.
+struct ScrollBars {
+    bool horizontal = false;
+    bool vertical = false;
+};
+
+ScrollBars scrollBarsFor(int scrollbar);
+
+// Adds `content` to the container: alone when it asks for no scroll bars,
+// else inside a scroll view with its bars that follows the window in `mode`.
+void addScrolled(const Placement &where, BView *content, int scrollbar, uint32 mode);

@@ -30,7 +30,6 @@
 #include "QelInterface.h"
 #include "QelMessages.h"
 #include "QelWindow.h"
-#include "ScrollView.h"
 #include "TextCompare.h"
 
 namespace {
@@ -148,15 +147,7 @@ void QelInterface::TreeBox1(BRect frame, const char *id, int scrollbar, const ch
     tree->SetFlags(B_WILL_DRAW | B_NAVIGABLE | B_FULL_UPDATE_ON_RESIZE);
     tree->SetSelectionMessage(new BMessage(QELTREEBOXSELECT));
     tree->SetInvocationMessage(new BMessage(QELTREEBOXINVOKE));
-    if (scrollbar == 0) {
-        where.parent->AddChild(tree);
-        return;
-    }
-    bool horizontal = scrollbar == 2 || scrollbar == 3;
-    bool vertical = scrollbar != 2;
-    where.parent->AddChild(new BScrollView("scroll_list", tree, tree->ResizingMode(),
-                                     B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE, horizontal, vertical,
-                                     B_FANCY_BORDER));
+    addScrolled(where, tree, scrollbar, tree->ResizingMode());
 }
 
 void QelInterface::TreeBox2(const char *id, const char *item) {
@@ -196,15 +187,14 @@ void QelInterface::ListSort(const char *id) {
 void QelInterface::FileBox(BRect frame, const char *id, int scrollbar, const char *viewId) {
     Placement where = placementFor(viewList, viewId);
     if (!where) return;
-    bool horizontal = scrollbar == 2 || scrollbar == 3;
-    bool vertical = scrollbar != 0 && scrollbar != 2;
+    ScrollBars bars = scrollBarsFor(scrollbar);
     // Box and bars together fit the rectangle.
-    if (vertical) frame.right -= B_V_SCROLL_BAR_WIDTH;
-    if (horizontal) frame.bottom -= B_H_SCROLL_BAR_HEIGHT;
+    if (bars.vertical) frame.right -= B_V_SCROLL_BAR_WIDTH;
+    if (bars.horizontal) frame.bottom -= B_H_SCROLL_BAR_HEIGHT;
     CLVContainerView *container = nullptr;
     auto *box = new ColumnListView(frame, &container, id, B_FOLLOW_ALL,
                                    B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE,
-                                   B_SINGLE_SELECTION_LIST, false, horizontal, vertical, true,
+                                   B_SINGLE_SELECTION_LIST, false, bars.horizontal, bars.vertical, true,
                                    B_FANCY_BORDER, BFont().Font());
     box->SetSortFunction(CLVEasyItem::CompareItems);
     box->SetInvocationMessage(new BMessage(QELFILEBOXINVOKE));

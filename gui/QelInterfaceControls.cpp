@@ -29,7 +29,6 @@
 #include "QelMessages.h"
 #include "QelWindow.h"
 #include "RadioButton.h"
-#include "ScrollView.h"
 #include "Slider.h"
 #include "StringView.h"
 #include "TextControl.h"
@@ -146,16 +145,7 @@ void QelInterface::CreateListBox(BRect frame, const char *id, int scrollbar, con
     list->SetFlags(kWidgetFlags);
     list->SetSelectionMessage(new BMessage(QELLISTBOXSELECT));
     list->SetInvocationMessage(new BMessage(QELLISTBOXINVOKE));
-    if (scrollbar == 0) {
-        where.parent->AddChild(list);
-        return;
-    }
-    bool horizontal = scrollbar == 2 || scrollbar == 3;
-    bool vertical = scrollbar != 2;
-    BScrollView *scroll =
-        new BScrollView("scroll_list", list, list->ResizingMode(),
-                        B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE, horizontal, vertical, B_FANCY_BORDER);
-    where.parent->AddChild(scroll);
+    addScrolled(where, list, scrollbar, list->ResizingMode());
 }
 
 void QelInterface::CreateDropBox(BRect frame, const char *id, const char *label,

@@ -9,7 +9,6 @@
 #include "QelInterface.h"
 #include "QelText.h"
 #include "QelWindow.h"
-#include "ScrollView.h"
 
 namespace {
 
@@ -33,15 +32,7 @@ void QelInterface::TextEdit(BRect frame, const char *id, int scrollbar, const ch
     editor->SetWordWrap(true);
     // Not in a window yet: the text is not coloured until an edit touches it.
     editor->SetText("window open", 11);
-    if (scrollbar == 0) {
-        where.parent->AddChild(editor);
-        return;
-    }
-    bool horizontal = scrollbar == 2 || scrollbar == 3;
-    bool vertical = scrollbar != 2;
-    where.parent->AddChild(new BScrollView("scroll_list", editor, scrollMode,
-                                     B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE, horizontal, vertical,
-                                     B_FANCY_BORDER));
+    addScrolled(where, editor, scrollbar, scrollMode);
 }
 
 void QelInterface::TextAdd(const char *id, const char *text, const char *viewId) {
