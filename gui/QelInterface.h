@@ -132,6 +132,12 @@ public:
     void ListSort(const char *id);
     // The order of both sorts: the entries' texts without regard to case.
     static int compare(const BListItem *first, const BListItem *second);
+    // One thing, three names: the statement COLUMNBOX is FileBox in the
+    // older bridge rows and methods (qi_FileBox, FileBoxAdd, FileBoxClear,
+    // and its event codes QELFILEBOXSELECT and QELFILEBOXINVOKE), ColumnBox
+    // in the newer ones, and in the platform layer a ColumnListView (with
+    // its CLVColumn, CLVEasyItem and CLVContainerView) inside a container
+    // that holds its header and scroll bars.
     void FileBox(BRect frame, const char *id, int scrollbar, const char *viewId);
     void FileBoxAdd(const char *id, const char *label, double minimum, double width,
                     const char *options);
