@@ -26,10 +26,27 @@
 #include <stdio_ext.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
+
+/* ------------------------------------------------------------------ */
+/* Opening files and their error texts.                                */
+
+const char *my_strerror(int err) { return strerror(err); }
+
+FILE *my_fopen(const char *name, const char *mode) {
+    FILE *file = fopen(name, mode);
+    struct stat info;
+    if (file && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
+}
 
 /* ------------------------------------------------------------------ */
 /* Stream tables and the current selection.                           */

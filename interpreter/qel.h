@@ -211,6 +211,9 @@ void qerror_with_line(int level, const char *text, int line);
 void std_diag(const char *action, int type, const char *name);
 [[noreturn]] void end_it(void);
 void signal_handler(int sig);
+/* Blocks the interrupt signals in this thread and the threads it starts
+ * and starts the one thread that takes them. */
+void start_signal_thread(void);
 /* ON INTERRUPT BREAK (1) or ON INTERRUPT CONTINUE (0). */
 void set_interrupt_mode(int on_break);
 /* Every block of my_malloc has this header in front of it.  A text (the
@@ -225,6 +228,8 @@ struct text_header {
 };
 #define TEXT_LENGTH_UNKNOWN ((size_t)-1)
 void *my_malloc(size_t size);
+/* From here on a failing new on this thread is fatal, as my_malloc is. */
+void mark_interpreter_thread(void);
 char *my_strdup(const char *text);
 char *my_strndup(const char *text, size_t n);
 void my_free(void *p);
