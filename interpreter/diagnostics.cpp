@@ -99,7 +99,7 @@ static void describe_entry(stackentry *e, std::string &out) {
     switch (e->type) {
     case SE_STRING:
         out += "'";
-        out += e->pointer ? (const char *)e->pointer : "";
+        out += entry_text(e);
         out += "'";
         break;
     case SE_NUMBER:

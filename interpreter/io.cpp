@@ -338,7 +338,7 @@ void x_print(command *cmd, void *app) {
     switch (kind) {
     case 's': {
         stackentry *e = pop(SE_STRING);
-        const char *text = e->pointer ? (const char *)e->pointer : "";
+        const char *text = entry_text(e);
         /* The popped text lives until the next push; writing pushes nothing. */
         if (!checkstream()) return;
         onestring(text);

@@ -115,7 +115,7 @@ void x_strrelop(command *cmd, void *) {
     char *b = (char *)be->pointer;
     be->pointer = nullptr;
     stackentry *ae = pop(SE_STRING);
-    int order = strcmp(ae->pointer ? (const char *)ae->pointer : "", b ? b : "");
+    int order = strcmp(entry_text(ae), b ? b : "");
     my_free(b);
     bool result = false;
     switch (cmd->type) {
