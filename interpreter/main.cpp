@@ -339,7 +339,7 @@ int mmain(int argc, char **argv, void *app) {
     ignore_broken_pipes();
 
     interpreter_path = find_interpreter(argc > 0 ? argv[0] : "qel");
-    is_bound = isbound();
+    is_bound = open_bound_program();
     parse_arguments(argc, argv);
 
     if (!library_path[0]) snprintf(library_path, 200, "%s", library_default);

@@ -656,7 +656,9 @@ void stop_inkey_reader(void);
  * back at their default actions, whatever the interpreter did with them. */
 void child_spawn_attributes(posix_spawnattr_t *attr);
 char *find_interpreter(const char *argv0);
-int isbound(void);
+/* When this executable carries a bound program: opens it, leaves it in
+ * bound_program at the program's first byte and answers 1; else 0. */
+int open_bound_program(void);
 int mybind(const char *target);
 /* In a bound program, for an import met before "import __END_OF_IMPORT":
  * 1 when it is the line that starts that library's text in the payload, 0
