@@ -169,6 +169,8 @@ command *quick_string_builtin(command *cmd) {
 
 void x_function(command *cmd, void *app) {
     int code = cmd->args;
+    /* The numeric functions that work in place (operators.h) have no case
+     * below: their arguments are always numbers. */
     if (numeric_builtin(code)) return;
     int n = arity_of(code);
     if (n < 0) {
@@ -208,29 +210,15 @@ void x_function(command *cmd, void *app) {
     case FN_TIME: text = time_text(); break;
     case FN_WINDOW_COUNT: number = winopened; break;
     case FN_INKEY: text = inkey(x); break;
-    case FN_SIN: number = sin(x); break;
-    case FN_ASIN: number = asin(x); break;
-    case FN_COS: number = cos(x); break;
-    case FN_ACOS: number = acos(x); break;
-    case FN_TAN: number = tan(x); break;
-    case FN_ATAN: number = atan(x); break;
     case FN_SYSTEM_STR: text = do_system(s); break;
     case FN_SYSTEM: number = do_system2(s); break;
     case FN_PEEK: number = peek(s, app); break;
     case FN_PEEK_STR: text = peek2(s, cmd); break;
     case FN_PEEK_STREAM: number = peekfile(to_int(x)); break;
     case FN_TELL: number = mytell(to_int(x)); break;
-    case FN_EXP: number = exp(x); break;
-    case FN_LOG: number = log(x); break;
     case FN_LEN: number = (double)length(); break;
     case FN_STR: text = my_strdup(g_text(x).c_str()); break;
-    case FN_SQRT: number = sqrt(x); break;
-    case FN_SQR: number = x * x; break;
-    case FN_FRAC: number = x >= 0 ? x - floor(x) : x + floor(-x); break;
-    case FN_ABS: number = fabs(x); break;
-    case FN_SIG: number = x > 0 ? 1 : (x < 0 ? -1 : 0); break;
     case FN_RAN1: number = x * ran(); break;
-    case FN_INT: number = trunc(x); break;
     case FN_VAL: number = val(s); break;
     case FN_ASC: number = (unsigned char)s[0]; break;
     case FN_HEX: text = dec2other(x, 16); break;
@@ -254,12 +242,7 @@ void x_function(command *cmd, void *app) {
     }
     case FN_TRANSLATE: text = gettranslation(s); break;
     case FN_DEC2: number = other2dec(s, to_int(y)); break;
-    case FN_ATAN2: number = atan2(x, y); break;
     case FN_LEFT: text = fromto(s, length(), 0, count_of(y) - 1); break;
-    case FN_AND: number = to_int(x) & to_int(y); break;
-    case FN_OR: number = to_int(x) | to_int(y); break;
-    case FN_EOR: number = to_int(x) ^ to_int(y); break;
-    case FN_LOG2: number = log(x) / log(y); break;
     case FN_RIGHT: {
         long long len = length();
         text = fromto(s, len, len - count_of(y), len - 1);
@@ -268,9 +251,6 @@ void x_function(command *cmd, void *app) {
     case FN_INSTR: number = *t ? (double)find_forward(s, length(), t, length2(), 1) : 0; break;
     case FN_RINSTR: number = (double)find_backward(s, length(), t, length2(), length()); break;
     case FN_STR2: text = str_with_format(x, t, nullptr); break;
-    case FN_MOD: number = x - (double)to_int(x / y) * y; break;
-    case FN_MIN: number = x > y ? y : x; break;
-    case FN_MAX: number = x > y ? x : y; break;
     case FN_PEEK_STR2: text = peek3(s, t); break;
     case FN_MID2: text = fromto(s, length(), count_of(y) - 1, length()); break;
     case FN_MID3: {
