@@ -134,7 +134,7 @@ double val(const char *text) {
 void x_concat(command *, void *) {
     stackentry *second = pop(SE_STRING);
     stackentry *first = pop(SE_STRING);
-    const char *b = second->pointer ? (const char *)second->pointer : "";
+    const char *b = entry_text(second);
     size_t la = text_length((const char *)first->pointer), lb = text_length((const char *)second->pointer);
     /* The first operand's own copy grows into the result. */
     char *joined = text_reserve((char *)first->pointer, la + lb);
@@ -174,7 +174,7 @@ void x_glob(command *, void *) {
     char *pattern = (char *)pe->pointer;
     pe->pointer = nullptr;
     stackentry *se = pop(SE_STRING);
-    bool match = glob_match(se->pointer ? (const char *)se->pointer : "", pattern ? pattern : "");
+    bool match = glob_match(entry_text(se), pattern ? pattern : "");
     my_free(pattern);
     push_number(match ? 1 : 0);
 }
@@ -191,12 +191,12 @@ void x_token(command *cmd, void *) {
     std::string separators = default_separators;
     if (with_separators) {
         stackentry *e = pop(SE_STRING);
-        separators = e->pointer ? (const char *)e->pointer : "";
+        separators = entry_text(e);
     }
     stackentry *ref = pop(SE_STRINGARRAYREF);
-    std::string name = ref->pointer ? (const char *)ref->pointer : "";
+    std::string name = entry_text(ref);
     stackentry *se = pop(SE_STRING);
-    std::string s = se->pointer ? (const char *)se->pointer : "";
+    std::string s = entry_text(se);
 
     symbol *sym = get_sym(name.c_str(), SYM_ARRAY, LOOKUP);
     arraydesc *ar = sym ? (arraydesc *)sym->pointer : nullptr;
@@ -259,11 +259,11 @@ void x_tokenalt(command *cmd, void *) {
     std::string separators = default_separators;
     if (with_separators) {
         stackentry *e = pop(SE_STRING);
-        separators = e->pointer ? (const char *)e->pointer : "";
+        separators = entry_text(e);
     }
     stackentry *target = pop(SE_STRING);
     char **slot = lent_slot(target);
-    std::string text = slot ? (*slot ? *slot : "") : (target->pointer ? (const char *)target->pointer : "");
+    std::string text = slot ? (*slot ? *slot : "") : entry_text(target);
 
     auto is_separator = [&](char c) { return separators.find(c) != std::string::npos; };
     size_t i = 0, start, end;
@@ -294,7 +294,7 @@ void x_tokenalt(command *cmd, void *) {
 
 void x_changestring(command *cmd, void *) {
     stackentry *se = pop(SE_STRING);
-    std::string source = se->pointer ? (const char *)se->pointer : "";
+    std::string source = entry_text(se);
     long long p = 0, n = 0;
     switch (cmd->args) {
     case FN_MID3:
