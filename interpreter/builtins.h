@@ -40,6 +40,28 @@ inline char *text_copy(const char *bytes, size_t n) {
     return p;
 }
 
+/* VAL: a floating-point number after leading blanks, the rest ignored.
+ * Here, so that the dispatcher has its common case inline. */
+__attribute__((always_inline)) inline double val(const char *text) {
+    /* A plain decimal whole number of up to 15 digits, the common case,
+     * is exactly what strtod would make of it; anything else (a point, an
+     * exponent, hex, inf, nan, more digits) is left to strtod. */
+    const char *p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) p++;
+    bool negative = *p == '-';
+    if (*p == '+' || *p == '-') p++;
+    const char *digits = p;
+    long long whole = 0;
+    while (*p >= '0' && *p <= '9' && p - digits < 16) whole = whole * 10 + (*p++ - '0');
+    long count = p - digits;
+    if (count > 0 && count <= 15 && !(*p >= '0' && *p <= '9') && *p != '.' && *p != 'e' && *p != 'E' &&
+        *p != 'x' && *p != 'X')
+        return negative ? -(double)whole : (double)whole;
+    char *end = nullptr;
+    double d = strtod_l(text, &end, c_locale());
+    return end == text ? 0 : d;
+}
+
 /* number_format.cpp */
 /* A number as "%g" writes it. */
 std::string g_text(double x);
@@ -54,7 +76,6 @@ char *trim(const char *s, bool left, bool right);
 char *map_case(const char *s, bool upper);
 char *dec2other(double x, int base);
 double other2dec(const char *text, int base);
-double val(const char *text);
 
 /* process_and_clock.cpp */
 char *do_system(const char *command_text);

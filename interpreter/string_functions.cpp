@@ -1,7 +1,7 @@
 /* string_functions.cpp: the string functions: slices, searches, trimming,
- * case, the conversions between numbers and their texts in other bases and
- * VAL, CONCAT and GLOB, TOKEN and SPLIT, and MID$, LEFT$ and RIGHT$ as
- * assignment targets. */
+ * case, the conversions between numbers and their texts in other bases,
+ * CONCAT and GLOB, TOKEN and SPLIT, and MID$, LEFT$ and RIGHT$ as
+ * assignment targets.  VAL is inline in builtins.h. */
 #include "builtins.h"
 #include "function_codes.h"
 
@@ -105,27 +105,6 @@ double other2dec(const char *text, int base) {
         result = result * base + digit;
     }
     return result;
-}
-
-/* VAL: a floating-point number after leading blanks, the rest ignored. */
-double val(const char *text) {
-    /* A plain decimal whole number of up to 15 digits, the common case,
-     * is exactly what strtod would make of it; anything else (a point, an
-     * exponent, hex, inf, nan, more digits) is left to strtod. */
-    const char *p = text;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) p++;
-    bool negative = *p == '-';
-    if (*p == '+' || *p == '-') p++;
-    const char *digits = p;
-    long long whole = 0;
-    while (*p >= '0' && *p <= '9' && p - digits < 16) whole = whole * 10 + (*p++ - '0');
-    long count = p - digits;
-    if (count > 0 && count <= 15 && !(*p >= '0' && *p <= '9') && *p != '.' && *p != 'e' && *p != 'E' &&
-        *p != 'x' && *p != 'X')
-        return negative ? -(double)whole : (double)whole;
-    char *end = nullptr;
-    double d = strtod_l(text, &end, c_locale());
-    return end == text ? 0 : d;
 }
 
 /* ------------------------------------------------------------------ */
