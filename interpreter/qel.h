@@ -175,7 +175,9 @@ struct arraydesc {
 };
 
 /* ------------------------------------------------------------------ */
-/* main.cpp: driver, options, diagnostics, memory                      */
+/* The driver (main.cpp), messages (diagnostics.cpp), signals         */
+/* (signals.cpp), memory (memory.cpp), library files                  */
+/* (library_files.cpp)                                                */
 
 #define QEL_VERSION "0.2.4"
 #define MSGBUF_SIZE 10000
@@ -246,15 +248,16 @@ inline void text_set_length(char *text, size_t length) { ((text_header *)text - 
 /* A text's block made to hold `length` bytes and the terminator, moved
  * if need be (with room to spare); a new empty text for none. */
 char *text_reserve(char *text, size_t length);
+/* io.cpp: strerror, and fopen, except that a folder does not open (errno
+ * EISDIR): reading one gives nothing but a read error. */
 const char *my_strerror(int err);
-/* fopen, except that a folder does not open (errno EISDIR): reading one
- * gives nothing but a read error. */
 FILE *my_fopen(const char *name, const char *mode);
 libfile *new_file(const char *name, const char *shortname);
 /* Both answer a static buffer that the next call overwrites. */
 const char *dotify(const char *name, int with_sub);
 const char *strip(const char *name);
-/* Doubles truncated toward zero into an int, saturating, NaN giving 0. */
+/* operators.cpp: doubles truncated toward zero into an int, saturating,
+ * NaN giving 0. */
 int to_int(double d);
 long long to_ll(double d);
 long now_seconds(void);
@@ -603,8 +606,8 @@ inline bool quick_numeric_element(command *cmd) {
 }
 
 /* ------------------------------------------------------------------ */
-/* Built-in functions (function.cpp), peek and poke (peekpoke.cpp),    */
-/* DATA (data.cpp), operators (operators.cpp)                          */
+/* Built-in functions (function.cpp and builtins.h), peek and poke    */
+/* (peekpoke.cpp), DATA (data.cpp), operators (operators.cpp)         */
 
 command *create_function(int code);
 /* How many arguments the built-in function of a FUNCTION command takes;
