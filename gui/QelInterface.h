@@ -135,6 +135,12 @@ public:
     void ListSort(const char *id);
     // The order of both sorts: the entries' texts without regard to case.
     static int compare(const BListItem *first, const BListItem *second);
+    // One thing, three names: the statement COLUMNBOX is FileBox in the
+    // older bridge rows and methods (qi_FileBox, FileBoxAdd, FileBoxClear,
+    // and its event codes QELFILEBOXSELECT and QELFILEBOXINVOKE), ColumnBox
+    // in the newer ones, and in the platform layer a ColumnListView (with
+    // its CLVColumn, CLVEasyItem and CLVContainerView) inside a container
+    // that holds its header and scroll bars.
     void FileBox(BRect frame, const char *id, int scrollbar, const char *viewId);
     void FileBoxAdd(const char *id, const char *label, double minimum, double width,
                     const char *options);
@@ -200,8 +206,6 @@ public:
     // container, and a registered drawing view that is in a window.
     QelWindow *WindowOf(const char *id) const;
     QelView *DrawingView(const char *id) const;
-    // The resizing mode the window's layout gives a new child container.
-    uint32 ChildResizingMode(const QelWindow *window) const;
 
     // The largest event text message$ hands out at once.
     static constexpr size_t kMessageLimit = 32767;

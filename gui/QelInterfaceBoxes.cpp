@@ -25,11 +25,11 @@
 #include "Menu.h"
 #include "Message.h"
 #include "OutlineListView.h"
+#include "Placement.h"
 #include "QelIcons.h"
 #include "QelInterface.h"
 #include "QelMessages.h"
 #include "QelWindow.h"
-#include "ScrollView.h"
 #include "TextCompare.h"
 
 namespace {
@@ -90,13 +90,6 @@ bool lessByText(const BListItem *first, const BListItem *second) {
     return QelInterface::compare(first, second) < 0;
 }
 
-// The parent a new box goes into, when it is registered and in a window.
-BView *parentFor(const QelList *registry, const char *viewId, QelWindow **window) {
-    BView *parent = registry->GetView(viewId);
-    *window = parent ? dynamic_cast<QelWindow *>(parent->Window()) : nullptr;
-    return *window ? parent : nullptr;
-}
-
 // What COLUMNBOX ADD puts into a cell: an icon when the text asks for one.
 // Without a row, "_icon=_folder" or "_icon=_file" anywhere; with a row, any
 // text holding "_icon" asks, and one that names neither icon changes nothing.
@@ -146,24 +139,15 @@ int QelInterface::compare(const BListItem *first, const BListItem *second) {
 }
 
 void QelInterface::TreeBox1(BRect frame, const char *id, int scrollbar, const char *viewId) {
-    QelWindow *window = nullptr;
-    BView *parent = parentFor(viewList, viewId, &window);
-    if (!parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     auto *tree = new BOutlineListView(frame, id, B_FOLLOW_LEFT | B_FOLLOW_TOP,
                                       B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE);
-    tree->SetResizingMode(window->layout == -1 ? B_FOLLOW_ALL : uint32(window->layout));
+    tree->SetResizingMode(where.ResizingMode(kStandardBoxMode));
     tree->SetFlags(B_WILL_DRAW | B_NAVIGABLE | B_FULL_UPDATE_ON_RESIZE);
     tree->SetSelectionMessage(new BMessage(QELTREEBOXSELECT));
     tree->SetInvocationMessage(new BMessage(QELTREEBOXINVOKE));
-    if (scrollbar == 0) {
-        parent->AddChild(tree);
-        return;
-    }
-    bool horizontal = scrollbar == 2 || scrollbar == 3;
-    bool vertical = scrollbar != 2;
-    parent->AddChild(new BScrollView("scroll_list", tree, tree->ResizingMode(),
-                                     B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE, horizontal, vertical,
-                                     B_FANCY_BORDER));
+    addScrolled(where, tree, scrollbar, tree->ResizingMode());
 }
 
 void QelInterface::TreeBox2(const char *id, const char *item) {
@@ -201,24 +185,22 @@ void QelInterface::ListSort(const char *id) {
 }
 
 void QelInterface::FileBox(BRect frame, const char *id, int scrollbar, const char *viewId) {
-    QelWindow *window = nullptr;
-    BView *parent = parentFor(viewList, viewId, &window);
-    if (!parent) return;
-    bool horizontal = scrollbar == 2 || scrollbar == 3;
-    bool vertical = scrollbar != 0 && scrollbar != 2;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
+    ScrollBars bars = scrollBarsFor(scrollbar);
     // Box and bars together fit the rectangle.
-    if (vertical) frame.right -= B_V_SCROLL_BAR_WIDTH;
-    if (horizontal) frame.bottom -= B_H_SCROLL_BAR_HEIGHT;
+    if (bars.vertical) frame.right -= B_V_SCROLL_BAR_WIDTH;
+    if (bars.horizontal) frame.bottom -= B_H_SCROLL_BAR_HEIGHT;
     CLVContainerView *container = nullptr;
     auto *box = new ColumnListView(frame, &container, id, B_FOLLOW_ALL,
                                    B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE,
-                                   B_SINGLE_SELECTION_LIST, false, horizontal, vertical, true,
+                                   B_SINGLE_SELECTION_LIST, false, bars.horizontal, bars.vertical, true,
                                    B_FANCY_BORDER, BFont().Font());
     box->SetSortFunction(CLVEasyItem::CompareItems);
     box->SetInvocationMessage(new BMessage(QELFILEBOXINVOKE));
     box->SetSelectionMessage(new BMessage(QELFILEBOXSELECT));
-    container->SetResizingMode(window->layout == -1 ? B_FOLLOW_ALL : uint32(window->layout));
-    parent->AddChild(container);
+    container->SetResizingMode(where.ResizingMode(kStandardBoxMode));
+    where.parent->AddChild(container);
 }
 
 void QelInterface::FileBoxAdd(const char *id, const char *label, double minimum, double width,

@@ -25,10 +25,10 @@
 #include "MenuItem.h"
 #include "Message.h"
 #include "QelInterface.h"
+#include "Placement.h"
 #include "QelMessages.h"
 #include "QelWindow.h"
 #include "RadioButton.h"
-#include "ScrollView.h"
 #include "Slider.h"
 #include "StringView.h"
 #include "TextControl.h"
@@ -55,34 +55,14 @@ BView *findInTree(BView *view, const char *id) {
     return nullptr;
 }
 
-// Where a new widget goes: the registered view and its window.
-struct Place {
-    BView *parent = nullptr;
-    QelWindow *window = nullptr;
-};
-
-Place placeFor(const QelList *registry, const char *viewId) {
-    Place place;
-    place.parent = registry->GetView(viewId);
-    if (place.parent) place.window = dynamic_cast<QelWindow *>(place.parent->Window());
-    if (!place.window) place.parent = nullptr;
-    return place;
-}
-
-// The resizing mode a new widget gets from its window's layout.
-uint32 widgetMode(const QelWindow *window, uint32 standard) {
-    return window->layout == -1 ? standard : uint32(window->layout);
-}
-
 const uint32 kMadeMode = B_FOLLOW_LEFT | B_FOLLOW_TOP;
-const uint32 kStandardMode = B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM;
 const uint32 kWidgetFlags = B_WILL_DRAW | B_NAVIGABLE | B_FULL_UPDATE_ON_RESIZE;
 
 // The last steps of every creating statement: the layout's resizing mode,
 // the final flags, and the view as the parent's last child.
-void place(BView *widget, const Place &where, uint32 flags = kWidgetFlags,
+void place(BView *widget, const Placement &where, uint32 flags = kWidgetFlags,
            uint32 standard = kStandardMode) {
-    widget->SetResizingMode(widgetMode(where.window, standard));
+    widget->SetResizingMode(where.ResizingMode(standard));
     widget->SetFlags(flags);
     where.parent->AddChild(widget);
 }
@@ -113,8 +93,8 @@ static T *widgetOf(const QelInterface *app, const char *id) {
 }
 
 void QelInterface::CreateButton(BRect frame, const char *id, const char *label, const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BButton *button = new BButton(frame, id, label, new BMessage(QELBUTTON), kMadeMode,
                                   B_WILL_DRAW | B_NAVIGABLE);
     place(button, where);
@@ -122,8 +102,8 @@ void QelInterface::CreateButton(BRect frame, const char *id, const char *label, 
 
 void QelInterface::CreateTextControl(BRect frame, const char *id, const char *label,
                                      const char *text, const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BTextControl *control = new BTextControl(frame, id, label, text, new BMessage(QELTEXTCONTROL),
                                              kMadeMode, B_WILL_DRAW | B_NAVIGABLE);
     control->SetDivider(dividerFor(where.parent, label));
@@ -132,8 +112,8 @@ void QelInterface::CreateTextControl(BRect frame, const char *id, const char *la
 
 void QelInterface::CreateCheckBox(double x, double y, const char *id, const char *label,
                                   int isActivated, const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BPoint at{static_cast<float>(x), static_cast<float>(y)};
     BCheckBox *box = new BCheckBox(BRect(at.x, at.y, at.x + 1, at.y + 1), id, label,
                                    new BMessage(QELCHECKBOX), kMadeMode, B_WILL_DRAW | B_NAVIGABLE);
@@ -144,8 +124,8 @@ void QelInterface::CreateCheckBox(double x, double y, const char *id, const char
 
 void QelInterface::CreateRadioButton(double x, double y, const char *id, const char *label,
                                      int isActivated, const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BPoint at{static_cast<float>(x), static_cast<float>(y)};
     BRadioButton *button =
         new BRadioButton(BRect(at.x, at.y, at.x + 1, at.y + 1), id, label,
@@ -157,35 +137,26 @@ void QelInterface::CreateRadioButton(double x, double y, const char *id, const c
 }
 
 void QelInterface::CreateListBox(BRect frame, const char *id, int scrollbar, const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BListView *list = new BListView(frame, id, B_SINGLE_SELECTION_LIST, kMadeMode,
                                     B_WILL_DRAW | B_NAVIGABLE | B_FRAME_EVENTS);
-    list->SetResizingMode(widgetMode(where.window, B_FOLLOW_ALL));
+    list->SetResizingMode(where.ResizingMode(kStandardBoxMode));
     list->SetFlags(kWidgetFlags);
     list->SetSelectionMessage(new BMessage(QELLISTBOXSELECT));
     list->SetInvocationMessage(new BMessage(QELLISTBOXINVOKE));
-    if (scrollbar == 0) {
-        where.parent->AddChild(list);
-        return;
-    }
-    bool horizontal = scrollbar == 2 || scrollbar == 3;
-    bool vertical = scrollbar != 2;
-    BScrollView *scroll =
-        new BScrollView("scroll_list", list, list->ResizingMode(),
-                        B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE, horizontal, vertical, B_FANCY_BORDER);
-    where.parent->AddChild(scroll);
+    addScrolled(where, list, scrollbar, list->ResizingMode());
 }
 
 void QelInterface::CreateDropBox(BRect frame, const char *id, const char *label,
                                  const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BPopUpMenu *menu = new BPopUpMenu(id);
     BMenuField *field =
         new BMenuField(frame, "menuview", label, menu, kMadeMode, B_WILL_DRAW | B_NAVIGABLE);
     field->SetDivider(dividerFor(where.parent, label));
-    field->SetResizingMode(widgetMode(where.window, kStandardMode));
+    field->SetResizingMode(where.ResizingMode(kStandardMode));
     field->SetFlags(kWidgetFlags);
     where.window->dropBoxMenus.push_back(menu);
     where.window->dropBoxNames.push_back(id);
@@ -193,8 +164,8 @@ void QelInterface::CreateDropBox(BRect frame, const char *id, const char *label,
 }
 
 void QelInterface::CreateItem(const char *id, const char *item, const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     QelWindow *window = where.window;
     for (size_t i = 0; i < window->dropBoxNames.size(); i++) {
         if (window->dropBoxNames[i] != id) continue;
@@ -229,8 +200,8 @@ void QelInterface::ClearItems(const char *id) {
 
 void QelInterface::CreateText(double x, double y, const char *id, const char *text,
                               const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     const QFont &font = where.parent->Font();
     float left = float(x), top = float(y);
     BRect frame(left, top, left + string_width(font, text) + 1, top + font_size(font));
@@ -249,13 +220,13 @@ void QelInterface::Slider(BRect frame, const char *id, const char *label, int mi
                           const char *option, const char *viewId) {
     bool vertical = has_word(option, "vertical");
     bool triangle = has_word(option, "triangle");
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BSlider *slider = new BSlider(frame, id, label, new BMessage(QELSLIDER), minimum, maximum,
                                   B_BLOCK_THUMB, kMadeMode,
                                   B_WILL_DRAW | B_NAVIGABLE | B_FRAME_EVENTS);
     slider->SetOrientation(B_HORIZONTAL);
-    slider->SetResizingMode(widgetMode(where.window, kStandardMode));
+    slider->SetResizingMode(where.ResizingMode(kStandardMode));
     slider->SetFlags(kWidgetFlags);
     if (vertical) {
         slider->SetOrientation(B_VERTICAL);
@@ -322,8 +293,8 @@ void QelInterface::SetOption(const char *, BRect) {
 }
 
 void QelInterface::ColorControl(double x, double y, const char *id, const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BColorControl *picker = new BColorControl(BPoint(float(x), float(y)), B_CELLS_32x8, 2.0f, id,
                                               new BMessage(QELCOLORCONTROL), false);
     place(picker, where);
@@ -369,8 +340,8 @@ const char *QelInterface::TextControlGet(const char *id) {
 
 void QelInterface::CreateMenu(const char *head, const char *item, char shortcut,
                               const char *viewId) {
-    Place where = placeFor(viewList, viewId);
-    if (!where.parent) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     QelWindow *window = where.window;
     BView *named = findInTree(where.parent, "menubar");
     BMenuBar *bar = dynamic_cast<BMenuBar *>(named);

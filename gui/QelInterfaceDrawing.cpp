@@ -24,6 +24,7 @@
 #include "Drawing.h"
 #include "Font.h"
 #include "PictureButton.h"
+#include "Placement.h"
 #include "QelInterface.h"
 #include "QelMessages.h"
 #include "QelView.h"
@@ -239,9 +240,8 @@ int QelInterface::CreateSVG(BRect, const char *, const char *) const {
 
 void QelInterface::ButtonImage(BPoint leftTop, const char *id, const BBitmap *pressed,
                                const BBitmap *normal, const BBitmap *disabled, const char *viewId) {
-    BView *view = viewList->GetView(viewId);
-    QelWindow *window = view ? dynamic_cast<QelWindow *>(view->Window()) : nullptr;
-    if (!window) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BPicture on = bitmapPicture(pressed);
     BRect frame = buttonFrame(leftTop, pressed);
     BPicture off = bitmapPicture(normal);
@@ -250,17 +250,16 @@ void QelInterface::ButtonImage(BPoint leftTop, const char *id, const BBitmap *pr
                                                 B_ONE_STATE_BUTTON, B_FOLLOW_LEFT | B_FOLLOW_TOP,
                                                 B_WILL_DRAW | B_NAVIGABLE);
     button->SetDisabledOff(&disabledOff);
-    button->SetResizingMode(ChildResizingMode(window));
+    button->SetResizingMode(where.ResizingMode(kStandardMode));
     button->SetFlags(kPictureButtonFlags);
-    view->AddChild(button);
+    where.parent->AddChild(button);
 }
 
 void QelInterface::CheckboxImage(BPoint leftTop, const char *id, const BBitmap *enabledOn,
                                  const BBitmap *enabledOff, const BBitmap *disabledOn,
                                  const BBitmap *disabledOff, int isActivated, const char *viewId) {
-    BView *view = viewList->GetView(viewId);
-    QelWindow *window = view ? dynamic_cast<QelWindow *>(view->Window()) : nullptr;
-    if (!window) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BPicture on = bitmapPicture(enabledOn);
     BRect frame = buttonFrame(leftTop, enabledOn);
     BPicture off = bitmapPicture(enabledOff);
@@ -271,8 +270,8 @@ void QelInterface::CheckboxImage(BPoint leftTop, const char *id, const BBitmap *
                                                 B_WILL_DRAW | B_NAVIGABLE);
     button->SetDisabledOn(&onDisabled);
     button->SetDisabledOff(&offDisabled);
-    button->SetResizingMode(ChildResizingMode(window));
+    button->SetResizingMode(where.ResizingMode(kStandardMode));
     button->SetValue(isActivated);
     button->SetFlags(kPictureButtonFlags);
-    view->AddChild(button);
+    where.parent->AddChild(button);
 }

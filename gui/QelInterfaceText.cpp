@@ -5,10 +5,10 @@
 // that container's window (the first view with the name, which must be an
 // editor). Anything else makes the statement do nothing and GET$ answer "".
 #include "Clipboard.h"
+#include "Placement.h"
 #include "QelInterface.h"
 #include "QelText.h"
 #include "QelWindow.h"
-#include "ScrollView.h"
 
 namespace {
 
@@ -22,26 +22,17 @@ QelText *editorIn(const QelInterface *app, const char *id, const char *viewId) {
 }  // namespace
 
 void QelInterface::TextEdit(BRect frame, const char *id, int scrollbar, const char *viewId) {
-    BView *parent = viewList->GetView(viewId);
-    QelWindow *window = parent ? dynamic_cast<QelWindow *>(parent->Window()) : nullptr;
-    if (!window) return;
+    Placement where = placementFor(viewList, viewId);
+    if (!where) return;
     BRect textRect = frame;
     textRect.OffsetTo(0, 0);
-    uint32 scrollMode = window->layout == -1 ? uint32(B_FOLLOW_ALL) : uint32(window->layout);
+    uint32 scrollMode = where.ResizingMode(kStandardBoxMode);
     QelText *editor = new QelText(frame, id, textRect, B_FOLLOW_ALL,
                                   B_WILL_DRAW | B_PULSE_NEEDED | B_NAVIGABLE);
     editor->SetWordWrap(true);
     // Not in a window yet: the text is not coloured until an edit touches it.
     editor->SetText("window open", 11);
-    if (scrollbar == 0) {
-        parent->AddChild(editor);
-        return;
-    }
-    bool horizontal = scrollbar == 2 || scrollbar == 3;
-    bool vertical = scrollbar != 2;
-    parent->AddChild(new BScrollView("scroll_list", editor, scrollMode,
-                                     B_WILL_DRAW | B_FULL_UPDATE_ON_RESIZE, horizontal, vertical,
-                                     B_FANCY_BORDER));
+    addScrolled(where, editor, scrollbar, scrollMode);
 }
 
 void QelInterface::TextAdd(const char *id, const char *text, const char *viewId) {

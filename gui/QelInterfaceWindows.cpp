@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Box.h"
+#include "Placement.h"
 #include "QelInterface.h"
 #include "QelView.h"
 #include "QelWindow.h"
@@ -81,8 +82,7 @@ bool firstWord(const char *text, const WordFlag (&table)[N], uint32 *value) {
 }  // namespace
 
 QelWindow *QelInterface::WindowOf(const char *id) const {
-    BView *view = viewList->GetView(id);
-    return view ? dynamic_cast<QelWindow *>(view->Window()) : nullptr;
+    return placementFor(viewList, id).window;
 }
 
 QelView *QelInterface::DrawingView(const char *id) const {
@@ -91,10 +91,6 @@ QelView *QelInterface::DrawingView(const char *id) const {
     BView *view = viewList->ItemAt(index);
     if (!view->Window()) return nullptr;
     return dynamic_cast<QelView *>(view);
-}
-
-uint32 QelInterface::ChildResizingMode(const QelWindow *window) const {
-    return window->layout == -1 ? (B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM) : uint32(window->layout);
 }
 
 QelWindow *QelInterface::OpenWindow(BRect frame, const char *id, const char *title) {
@@ -109,47 +105,44 @@ QelWindow *QelInterface::OpenWindow(BRect frame, const char *id, const char *tit
     viewList->AddView(id, view, TYPE_QELVIEW, view->pointerCell);
     window->SetSizeLimits(10, 3000, 10, 3000);
     window->Show();
-    window->layout = -1;
+    window->layout = QelWindow::kStandardLayout;
     return window;
 }
 
 void QelInterface::View(BRect frame, const char *id, const char *parentId) {
-    BView *parent = viewList->GetView(parentId);
-    QelWindow *window = parent ? dynamic_cast<QelWindow *>(parent->Window()) : nullptr;
-    if (!window) return;
-    QelView *view = new QelView(frame, id, ChildResizingMode(window),
+    Placement where = placementFor(viewList, parentId);
+    if (!where) return;
+    QelView *view = new QelView(frame, id, where.ResizingMode(kStandardMode),
                                 B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW);
     view->SetViewColor(kGrey);
     view->SetLowColor(kGrey);
     view->SetHighColor(kBlack);
-    parent->AddChild(view);
+    where.parent->AddChild(view);
     giveEmptyPicture(view);
     viewList->AddView(id, view, TYPE_QELVIEW, view->pointerCell);
 }
 
 void QelInterface::BoxView(BRect frame, const char *id, const char *label, int lineType,
                            const char *parentId) {
-    BView *parent = viewList->GetView(parentId);
-    QelWindow *window = parent ? dynamic_cast<QelWindow *>(parent->Window()) : nullptr;
-    if (!window) return;
+    Placement where = placementFor(viewList, parentId);
+    if (!where) return;
     border_style border = lineType == 0 ? B_NO_BORDER : lineType == 1 ? B_PLAIN_BORDER : B_FANCY_BORDER;
-    BBox *box = new BBox(frame, id, ChildResizingMode(window),
+    BBox *box = new BBox(frame, id, where.ResizingMode(kStandardMode),
                          B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW, border);
     box->SetLabel(label);
-    parent->AddChild(box);
+    where.parent->AddChild(box);
     viewList->AddView(id, box, TYPE_BOXVIEW);
 }
 
 void QelInterface::Tab(BRect frame, const char *id, const char *parentId) {
-    BView *parent = viewList->GetView(parentId);
-    QelWindow *window = parent ? dynamic_cast<QelWindow *>(parent->Window()) : nullptr;
-    if (!window) return;
+    Placement where = placementFor(viewList, parentId);
+    if (!where) return;
     BTabView *tabView =
-        new BTabView(frame, id, B_WIDTH_AS_USUAL, ChildResizingMode(window),
+        new BTabView(frame, id, B_WIDTH_AS_USUAL, where.ResizingMode(kStandardMode),
                      B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_NAVIGABLE_JUMP | B_FRAME_EVENTS |
                          B_NAVIGABLE);
     tabView->SetViewColor(kGrey);
-    parent->AddChild(tabView);
+    where.parent->AddChild(tabView);
     viewList->AddView(id, tabView, TYPE_TABVIEW);
 }
 
@@ -173,7 +166,7 @@ void QelInterface::SetLayout(const char *layout, const char *windowId) {
     QelWindow *window = WindowOf(windowId);
     if (!window) return;
     if (has_word(layout, "standard")) {
-        window->layout = -1;
+        window->layout = QelWindow::kStandardLayout;
         return;
     }
     if (has_word(layout, "all")) {

@@ -84,6 +84,6 @@ void QelWindow::forgetAllMenus() {
 
 std::string QelWindow::Describe() const {
     return BWindow::Describe() + " id=\"" + windowId + "\" layout=" +
-           (layout == -1 ? std::string("standard") : resizing_mode_name(uint32(layout))) +
+           (layout == kStandardLayout ? std::string("standard") : resizing_mode_name(uint32(layout))) +
            " updates=" + std::to_string(updatesEnabled);
 }

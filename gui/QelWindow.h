@@ -60,7 +60,10 @@ public:
     std::vector<std::string> menuNames;
     std::vector<BView *> dropBoxMenus;
     std::vector<std::string> dropBoxNames;
-    int32 layout = -1;
+    // The resizing mode LAYOUT gives new views, or kStandardLayout for the
+    // standard mode of each kind (Placement.h).
+    static constexpr int32 kStandardLayout = -1;
+    int32 layout = kStandardLayout;
     int32 updatesEnabled = 1;
     std::string windowId;
 
