@@ -367,7 +367,7 @@ void x_query_array(command *cmd, void *) {
     int which = 0;
     if (cmd->type == cARRAYSIZE) which = to_int(pop(SE_NUMBER)->value);
     stackentry *e = pop(SE_ANYARRAYREF);
-    std::string name(e->pointer ? (const char *)e->pointer : "");
+    std::string name(entry_text(e));
     symbol *sym = (symbol *)cmd->symbol;
     if (!sym) {
         sym = e->pointer ? get_sym(name.c_str(), SYM_ARRAY, LOOKUP) : nullptr;

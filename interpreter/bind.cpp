@@ -172,7 +172,7 @@ int bound_import_starts_library(const char *name) {
     return 0;
 }
 
-int isbound(void) {
+int open_bound_program(void) {
     if (!interpreter_path || !*interpreter_path) qerror(FATAL, "interpreter_path is not set !");
     FILE *f = fopen(self_path(), "rbe");
     if (!f) {

@@ -323,7 +323,7 @@ void x_retval(command *cmd, void *) {
         if (top->type == SE_NUMBER)
             qerrorf(DEBUG, "subroutine returns number %g", top->value);
         else if (top->type == SE_STRING)
-            qerrorf(DEBUG, "subroutine returns string '%s'", top->pointer ? (const char *)top->pointer : "");
+            qerrorf(DEBUG, "subroutine returns string '%s'", entry_text(top));
         else
             qerrorf(DEBUG, "subroutine returns something strange (%d)", top->type);
     }
@@ -372,7 +372,7 @@ void x_arraylink(command *cmd, void *) {
         return;
     }
     stackentry *e = pop(cmd->args);
-    std::string referenced(e->pointer ? (const char *)e->pointer : "");
+    std::string referenced(entry_text(e));
     bool named = e->pointer != nullptr;
     symbol *target = named ? get_sym(referenced.c_str(), SYM_ARRAY, LOOKUP_CALLER) : nullptr;
     symbol *parameter = get_sym(cmd->name, SYM_ARRAY, CREATE_LOCAL);

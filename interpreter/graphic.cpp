@@ -21,7 +21,7 @@ bool gui_guard(void) {
 
 const char *pop_text(void) {
     stackentry *e = pop(SE_STRING);
-    return e->pointer ? (const char *)e->pointer : "";
+    return entry_text(e);
 }
 
 double pop_number(void) {

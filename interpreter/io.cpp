@@ -26,10 +26,27 @@
 #include <stdio_ext.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
+
+/* ------------------------------------------------------------------ */
+/* Opening files and their error texts.                                */
+
+const char *my_strerror(int err) { return strerror(err); }
+
+FILE *my_fopen(const char *name, const char *mode) {
+    FILE *file = fopen(name, mode);
+    struct stat info;
+    if (file && fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
+}
 
 /* ------------------------------------------------------------------ */
 /* Stream tables and the current selection.                           */
@@ -321,7 +338,7 @@ void x_print(command *cmd, void *app) {
     switch (kind) {
     case 's': {
         stackentry *e = pop(SE_STRING);
-        const char *text = e->pointer ? (const char *)e->pointer : "";
+        const char *text = entry_text(e);
         /* The popped text lives until the next push; writing pushes nothing. */
         if (!checkstream()) return;
         onestring(text);

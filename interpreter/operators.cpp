@@ -115,7 +115,7 @@ void x_strrelop(command *cmd, void *) {
     char *b = (char *)be->pointer;
     be->pointer = nullptr;
     stackentry *ae = pop(SE_STRING);
-    int order = strcmp(ae->pointer ? (const char *)ae->pointer : "", b ? b : "");
+    int order = strcmp(entry_text(ae), b ? b : "");
     my_free(b);
     bool result = false;
     switch (cmd->type) {
@@ -153,4 +153,21 @@ void x_logical_shortcut(command *cmd, void *) {
     } else {
         current = current->next;
     }
+}
+
+/* ------------------------------------------------------------------ */
+/* Numbers made integers.                                              */
+
+int to_int(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 2147483647.0) return INT_MAX;
+    if (d <= -2147483648.0) return INT_MIN;
+    return (int)d;
+}
+
+long long to_ll(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 9223372036854775807.0) return LLONG_MAX;
+    if (d <= -9223372036854775808.0) return LLONG_MIN;
+    return (long long)d;
 }

@@ -145,7 +145,7 @@ void x_poke(command *cmd, void *) {
     double value = 0;
     stackentry *e = pop(is_text ? SE_STRING : SE_NUMBER);
     if (is_text)
-        text = e->pointer ? (const char *)e->pointer : "";
+        text = entry_text(e);
     else
         value = e->value;
     stackentry *ke = pop(SE_STRING);
@@ -247,7 +247,7 @@ void x_pokefile(command *cmd, void *) {
     double value = 0;
     stackentry *e = pop(is_text ? SE_STRING : SE_NUMBER);
     if (is_text)
-        text = e->pointer ? (const char *)e->pointer : "";
+        text = entry_text(e);
     else
         value = e->value;
     int stream = to_int(pop(SE_NUMBER)->value);

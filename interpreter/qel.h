@@ -120,6 +120,8 @@ struct stackentry {
     struct arraydesc *lend_array = nullptr;
     int lend_index[10] = {0};
 };
+/* The text of a string entry, "" when it holds none. */
+inline const char *entry_text(const stackentry *e) { return e->pointer ? (const char *)e->pointer : ""; }
 
 /* A named string, number or array. */
 struct symbol {
@@ -173,7 +175,9 @@ struct arraydesc {
 };
 
 /* ------------------------------------------------------------------ */
-/* main.cpp: driver, options, diagnostics, memory                      */
+/* The driver (main.cpp), messages (diagnostics.cpp), signals         */
+/* (signals.cpp), memory (memory.cpp), library files                  */
+/* (library_files.cpp)                                                */
 
 #define QEL_VERSION "0.2.4"
 #define MSGBUF_SIZE 10000
@@ -211,6 +215,9 @@ void qerror_with_line(int level, const char *text, int line);
 void std_diag(const char *action, int type, const char *name);
 [[noreturn]] void end_it(void);
 void signal_handler(int sig);
+/* Blocks the interrupt signals in this thread and the threads it starts
+ * and starts the one thread that takes them. */
+void start_signal_thread(void);
 /* ON INTERRUPT BREAK (1) or ON INTERRUPT CONTINUE (0). */
 void set_interrupt_mode(int on_break);
 /* Every block of my_malloc has this header in front of it.  A text (the
@@ -225,6 +232,8 @@ struct text_header {
 };
 #define TEXT_LENGTH_UNKNOWN ((size_t)-1)
 void *my_malloc(size_t size);
+/* From here on a failing new on this thread is fatal, as my_malloc is. */
+void mark_interpreter_thread(void);
 char *my_strdup(const char *text);
 char *my_strndup(const char *text, size_t n);
 void my_free(void *p);
@@ -239,15 +248,16 @@ inline void text_set_length(char *text, size_t length) { ((text_header *)text - 
 /* A text's block made to hold `length` bytes and the terminator, moved
  * if need be (with room to spare); a new empty text for none. */
 char *text_reserve(char *text, size_t length);
+/* io.cpp: strerror, and fopen, except that a folder does not open (errno
+ * EISDIR): reading one gives nothing but a read error. */
 const char *my_strerror(int err);
-/* fopen, except that a folder does not open (errno EISDIR): reading one
- * gives nothing but a read error. */
 FILE *my_fopen(const char *name, const char *mode);
 libfile *new_file(const char *name, const char *shortname);
 /* Both answer a static buffer that the next call overwrites. */
 const char *dotify(const char *name, int with_sub);
 const char *strip(const char *name);
-/* Doubles truncated toward zero into an int, saturating, NaN giving 0. */
+/* operators.cpp: doubles truncated toward zero into an int, saturating,
+ * NaN giving 0. */
 int to_int(double d);
 long long to_ll(double d);
 long now_seconds(void);
@@ -596,8 +606,8 @@ inline bool quick_numeric_element(command *cmd) {
 }
 
 /* ------------------------------------------------------------------ */
-/* Built-in functions (function.cpp), peek and poke (peekpoke.cpp),    */
-/* DATA (data.cpp), operators (operators.cpp)                          */
+/* Built-in functions (function.cpp and builtins.h), peek and poke    */
+/* (peekpoke.cpp), DATA (data.cpp), operators (operators.cpp)         */
 
 command *create_function(int code);
 /* How many arguments the built-in function of a FUNCTION command takes;
@@ -680,7 +690,9 @@ void stop_inkey_reader(void);
  * back at their default actions, whatever the interpreter did with them. */
 void child_spawn_attributes(posix_spawnattr_t *attr);
 char *find_interpreter(const char *argv0);
-int isbound(void);
+/* When this executable carries a bound program: opens it, leaves it in
+ * bound_program at the program's first byte and answers 1; else 0. */
+int open_bound_program(void);
 int mybind(const char *target);
 /* In a bound program, for an import met before "import __END_OF_IMPORT":
  * 1 when it is the line that starts that library's text in the payload, 0

@@ -235,7 +235,7 @@ void x_switch_compare(command *, void *) {
     int result = 0;
     if ((st == SE_STRING || st == SE_SWITCHSTRING) && c->type == SE_STRING) {
         result = st == SE_SWITCHSTRING ||
-                 !strcmp(sw->pointer ? (const char *)sw->pointer : "", c->pointer ? (const char *)c->pointer : "");
+                 !strcmp(entry_text(sw), entry_text(c));
     } else if ((st == SE_NUMBER || st == SE_SWITCHNUMBER) && c->type == SE_NUMBER) {
         result = st == SE_SWITCHNUMBER || sw->value == c->value;
     } else {
