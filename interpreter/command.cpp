@@ -32,7 +32,7 @@ static void x_none_placeholder(command *, void *) {}
 #define x_never x_none_placeholder
 static executor_fn executors[cLAST_COMMAND] = {
 #define CMD(num, name, debug, exec) x_##exec,
-#include "commands.def"
+#include "command_rows.def"
 #undef CMD
 };
 #undef x_none
@@ -47,7 +47,7 @@ static unsigned char run_kind[cLAST_COMMAND + 1];
 void init_commands(void) {
     for (int i = 0; i <= cLAST_COMMAND; i++) explanation[i] = "???";
 #define CMD(num, name, debug, exec) explanation[num] = debug;
-#include "commands.def"
+#include "command_rows.def"
 #undef CMD
     run_kind[cLAST_COMMAND] = RUN_NEVER;
 #define CMD(num, name, debug, exec)                                          \
@@ -55,7 +55,7 @@ void init_commands(void) {
                     : !strcmp(#exec, "never") ? RUN_NEVER                    \
                     : !strcmp(#exec, "loop")  ? RUN_LOOP                     \
                                               : RUN_EXECUTOR;
-#include "commands.def"
+#include "command_rows.def"
 #undef CMD
     cmdroot = cmdhead = new command;
     lastcmd = nullptr;
