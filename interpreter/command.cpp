@@ -655,10 +655,47 @@ void run_it(void *app) {
             cmd = cmd->next;
             DISPATCH();
         }
+        if (cmd->tag == READ_STRING && (cmd->next->op == fAPPEND_PIECE || cmd->next->op == fAPPEND_END)) {
+            /* An element read as the piece of an append: its text is added
+             * where it lies, without the copy that the piece's entry would
+             * be.  The element being the text that grows goes the common
+             * way. */
+            stackentry *marker = nullptr;
+            char **element = quick_string_element(cmd, &marker);
+            if (!element) goto executor;
+            stackentry *left = marker->prev;
+            if (left == stackroot || left->type != SE_STRING || left->pointer || !left->slot) goto executor;
+            const char *tail = *element;
+            char **slot = left->slot;
+            if (tail && tail == *slot) goto executor;
+            const bool piece = cmd->next->op == fAPPEND_PIECE;
+            if (__builtin_expect(!appends_in_progress.empty(), 0)) {
+                /* As the append step itself does it. */
+                const bool own = appends_in_progress.back() == left;
+                if (own) appends_in_progress.pop_back();
+                text_store_ahead(slot);
+                if (own && piece) appends_in_progress.push_back(left);
+            }
+            size_t la = text_length(*slot), lb = text_length(tail);
+            char *joined = text_reserve(*slot, la + lb);
+            if (lb) memcpy(joined + la, tail, lb);
+            joined[la + lb] = '\0';
+            text_set_length(joined, la + lb);
+            *slot = joined;
+            /* The entry of v stays for the next piece, or goes with the
+             * last. */
+            stackhead = piece ? marker : left;
+            cmd = cmd->next->after;
+            DISPATCH();
+        }
         goto executor;
     function:
         if (numeric_builtin(cmd->args)) {
             cmd = cmd->next;
+            DISPATCH();
+        }
+        if (command *after = quick_string_builtin(cmd)) {
+            cmd = after;
             DISPATCH();
         }
         goto executor;

@@ -385,10 +385,18 @@ static bool format_number(const char *&p, long *value, std::string *flags = null
     return true;
 }
 
-/* A "%" format for one double; the text handed to printf is rebuilt from
- * the parts that were checked, with width and precision kept within the
- * result buffer. */
-static bool format_percent(std::string &out, double x, const char *format) {
+/* A "%" format for one double checked once: the text handed to printf is
+ * rebuilt from the parts that were checked, with width and precision kept
+ * within the result buffer.  A plain "%W.Pf" (no flags, small width and
+ * precision) is also kept as its numbers for the quick way below. */
+struct percent_format {
+    bool valid = false;
+    std::string conversion;
+    bool plain_f = false;
+    int width = 0, precision = 0;
+};
+
+static bool parse_percent(percent_format &f, const char *format) {
     const char *p = format + 1;
     std::string flags;
     while (*p && strchr("+- #0", *p) && flags.find(*p) == std::string::npos) flags += *p++;
@@ -408,15 +416,73 @@ static bool format_percent(std::string &out, double x, const char *format) {
     }
     if (!*p || !strchr("feEgG", *p) || p[1]) return false;
     const long limit = (long)FORMAT_LIMIT - 1;
-    std::string conversion = "%" + flags;
-    if (width >= 0) conversion += std::to_string(width < limit ? width : limit);
-    if (point) conversion += ".";
-    if (precision >= 0) conversion += std::to_string(precision < limit ? precision : limit);
-    conversion += *p;
+    f.conversion = "%" + flags;
+    if (width >= 0) f.conversion += std::to_string(width < limit ? width : limit);
+    if (point) f.conversion += ".";
+    if (precision >= 0) f.conversion += std::to_string(precision < limit ? precision : limit);
+    f.conversion += *p;
+    f.valid = true;
+    /* printf's precision: 6 unless a point is given, then what follows it
+     * (none being 0). */
+    long digits = point ? (precision < 0 ? 0 : precision) : 6;
+    f.plain_f = *p == 'f' && flags.empty() && width < 64 && digits <= 9;
+    f.width = width < 0 ? 0 : (int)width;
+    f.precision = (int)digits;
+    return true;
+}
+
+/* "%W.Pf" of x as printf writes it, worked out with integers where that is
+ * certain to give the same digits: x times 10^P must be well inside the
+ * integers a double holds exactly, and not so near a half that the
+ * rounding of the product could decide it.  Answers false otherwise. */
+static bool plain_fixed(std::string &out, double x, int width, int precision) {
+    static const double scale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    double magnitude = fabs(x);
+    if (!(magnitude < 1e12)) return false; /* NaN and infinities too */
+    double scaled = magnitude * scale[precision];
+    if (!(scaled < 1099511627776.0)) return false; /* 2^40 */
+    double whole = floor(scaled), fraction = scaled - whole;
+    /* The product is off by at most half a unit in its last place. */
+    double unit = nextafter(scaled, INFINITY) - scaled;
+    if (fabs(fraction - 0.5) <= unit) return false;
+    unsigned long long v = (unsigned long long)whole + (fraction > 0.5 ? 1 : 0);
+    char digits[32];
+    int n = 0;
+    for (int i = 0; i < precision; i++) {
+        digits[n++] = (char)('0' + v % 10);
+        v /= 10;
+    }
+    if (precision > 0) digits[n++] = '.';
+    do {
+        digits[n++] = (char)('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (std::signbit(x)) digits[n++] = '-';
+    out.assign(width > n ? (size_t)(width - n) : 0, ' ');
+    for (int i = n - 1; i >= 0; i--) out += digits[i];
+    return true;
+}
+
+static bool format_percent(std::string &out, double x, const char *format) {
+    /* Programs format many numbers with the same few formats: the last
+     * one is kept checked. */
+    static std::string last_format;
+    static percent_format last;
+    static bool have_last = false;
+    if (!have_last || last_format != format) {
+        percent_format f;
+        parse_percent(f, format);
+        last = f;
+        last_format = format;
+        have_last = true;
+    }
+    if (!last.valid) return false;
+    if (last.plain_f && plain_fixed(out, x, last.width, last.precision)) return true;
+    const char *conversion = last.conversion.c_str();
     /* Most results are short: formatted on the stack, and only a wide one
      * again into a block of its own size (at most FORMAT_LIMIT bytes). */
     char small[128];
-    int n = c_snprintf(small, sizeof small, conversion.c_str(), x);
+    int n = c_snprintf(small, sizeof small, conversion, x);
     if (n < 0) n = 0;
     if ((size_t)n < sizeof small) {
         out.assign(small, (size_t)n);
@@ -424,7 +490,7 @@ static bool format_percent(std::string &out, double x, const char *format) {
     }
     size_t size = (size_t)n + 1 < FORMAT_LIMIT ? (size_t)n + 1 : FORMAT_LIMIT;
     out.resize(size);
-    c_snprintf(&out[0], size, conversion.c_str(), x);
+    c_snprintf(&out[0], size, conversion, x);
     out.resize(size - 1);
     return true;
 }
@@ -568,6 +634,99 @@ static int arity_of(int code) {
 }
 
 int function_arity(int code) { return arity_of(code); }
+
+/* A text argument on the stack as the dispatcher takes it: a variable
+ * lent as it is, or the entry's own copy. */
+static const char *entry_text(const stackentry *e) {
+    return !e->pointer && e->slot ? *e->slot : (const char *)e->pointer;
+}
+
+/* The entry of a text argument becomes a numeric result. */
+static void entry_to_number(stackentry *e, double number) {
+    if (e->pointer) my_free(e->pointer);
+    e->pointer = nullptr;
+    e->slot = nullptr;
+    e->lend_array = nullptr;
+    e->type = SE_NUMBER;
+    e->value = number;
+}
+
+/* A command that the loop runs by its type (no step of several commands
+ * starts there), and that the trace would not show on its own. */
+static bool plain_next(const command *c, int type) {
+    return c->type == type && c->op == type && infolevel < DEBUG;
+}
+
+/* MID$ with a position and a length: what follows it decides how much of
+ * the result is made.  ASC of it reads the one byte, a comparison with a
+ * constant text compares the bytes where they are, else the result is a
+ * new text in the entry of the argument. */
+static command *quick_mid(command *cmd) {
+    stackentry *ze = stackhead->prev;
+    if (ze == stackroot || ze->type != SE_NUMBER) return nullptr;
+    stackentry *ye = ze->prev;
+    if (ye == stackroot || ye->type != SE_NUMBER) return nullptr;
+    stackentry *se = ye->prev;
+    if (se == stackroot || se->type != SE_STRING) return nullptr;
+    const char *s = entry_text(se);
+    long long len = (long long)text_length(s);
+    long long first = count_of(ye->value) - 1, last = first + count_of(ze->value) - 1;
+    if (first < 0) first = 0;
+    if (last >= len) last = len - 1;
+    const size_t n = last < first || last < 0 || first >= len ? 0 : (size_t)(last - first + 1);
+    command *after = cmd->next;
+    stackhead = ye;
+    if (after->type == cFUNCTION && after->args == FN_ASC && plain_next(after, cFUNCTION)) {
+        entry_to_number(se, n ? (unsigned char)s[first] : 0);
+        return after->next;
+    }
+    command *rel = after->next;
+    if (plain_next(after, cPUSHSTR) && rel->type >= cSTREQ && rel->type <= cSTRGE && plain_next(rel, rel->type)) {
+        /* The constant holds no zero byte before its end, nor does the
+         * window: comparing the common part and then the lengths orders
+         * them as strcmp does. */
+        const char *c = after->pointer ? (const char *)after->pointer : "";
+        size_t cn = strlen(c);
+        int order = memcmp(n ? s + first : "", c, n < cn ? n : cn);
+        if (!order) order = n < cn ? -1 : n > cn ? 1 : 0;
+        bool result = false;
+        switch (rel->type) {
+        case cSTREQ: result = order == 0; break;
+        case cSTRNE: result = order != 0; break;
+        case cSTRLT: result = order < 0; break;
+        case cSTRLE: result = order <= 0; break;
+        case cSTRGT: result = order > 0; break;
+        case cSTRGE: result = order >= 0; break;
+        }
+        entry_to_number(se, result ? 1 : 0);
+        return rel->next;
+    }
+    char *text = n ? text_copy(s + first, n) : my_strdup("");
+    if (se->pointer) my_free(se->pointer);
+    se->pointer = text;
+    se->slot = nullptr;
+    se->lend_array = nullptr;
+    return after;
+}
+
+/* The string functions that the loop does in place on the stack, like the
+ * numeric ones (operators.h): the command to go on with, or null, having
+ * changed nothing, when the arguments are not of the function's kinds (the
+ * dispatcher then does the work or reports it). */
+command *quick_string_builtin(command *cmd) {
+    switch (cmd->args) {
+    case FN_MID3: return quick_mid(cmd);
+    case FN_LEN:
+    case FN_ASC: {
+        stackentry *se = stackhead->prev;
+        if (se == stackroot || se->type != SE_STRING) return nullptr;
+        const char *s = entry_text(se);
+        entry_to_number(se, cmd->args == FN_LEN ? (double)text_length(s) : s ? (unsigned char)s[0] : 0);
+        return cmd->next;
+    }
+    default: return nullptr;
+    }
+}
 
 void x_function(command *cmd, void *app) {
     int code = cmd->args;

@@ -286,6 +286,10 @@ void not_implemented(command *cmd);
 /* The first command from c on that does something when run. */
 command *skip_passive(command *c);
 
+/* The string functions that the loop does itself (function.cpp): the
+ * command to go on with, or null when the dispatcher must run it. */
+command *quick_string_builtin(command *cmd);
+
 /* Every executor, named x_<executor> after command_rows.def. */
 #define CMD(num, name, debug, exec) void x_##exec(command *cmd, void *app);
 #include "command_rows.def"
@@ -528,6 +532,33 @@ __attribute__((always_inline)) inline double *numeric_element(const command *cmd
     if (n == 1) return &((double *)ar->pointer)[(int)last];
     if (!index_in_range(first, ar->bounds[1])) return nullptr;
     return &((double *)ar->pointer)[(int)last + ar->bounds[0] * (int)first];
+}
+
+/* For a DOARRAY that reads an element of a string array with one or two
+ * indices in range: the element's text slot, and in `marker` the argument
+ * marker's entry under the indices (nothing is popped); else none, and
+ * x_doarray does the work or reports it. */
+inline char **quick_string_element(const command *cmd, stackentry **marker) {
+    int n = cmd->args;
+    symbol *sym = (symbol *)cmd->symbol;
+    if ((n != 1 && n != 2) || !sym) return nullptr;
+    stackentry *e = stackhead->prev;
+    double index[2] = {0, 0};
+    for (int i = 0; i < n; i++) {
+        if (e == stackroot || e->type != SE_NUMBER) return nullptr;
+        index[i] = e->value;
+        e = e->prev;
+    }
+    if (e == stackroot || e->type != SE_FREE) return nullptr;
+    arraydesc *ar = (arraydesc *)sym->pointer;
+    if (ar->dimension != n || ar->kind != 's' || !index_in_range(index[0], ar->bounds[0])) return nullptr;
+    int offset = (int)index[0];
+    if (n == 2) {
+        if (!index_in_range(index[1], ar->bounds[1])) return nullptr;
+        offset += ar->bounds[0] * (int)index[1];
+    }
+    *marker = e;
+    return &((char **)ar->pointer)[offset];
 }
 
 inline bool quick_numeric_element(command *cmd) {

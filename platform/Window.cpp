@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
+#include <QWindow>
 
 #include "Application.h"
 #include "View.h"
@@ -15,6 +17,16 @@ namespace {
 
 // The top-level widget: reports size and position changes and close
 // requests to its window.
+//
+// A window system's window that has been shown once is never shown again:
+// showing the widget again (after a hide, or after new flags, which hide
+// it) gives it a new one. A window manager takes a hidden window back
+// (withdraws it) in its own time, after the program's requests; the same
+// window mapped again before it is done with that can be lost on the way
+// and stay unmapped for good, which happened to windows whose look was set
+// right after they were opened. A new window is one the manager has never
+// seen, so it takes it as any other new window. Windows that bypass the
+// window manager (tooltips) keep theirs.
 class WindowWidget : public QWidget {
 public:
     explicit WindowWidget(BWindow *window) : window(window) {
@@ -22,7 +34,25 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
 
+    // Shows the widget, on a new window system's window where its old one
+    // has been shown before.
+    void showOnFreshWindow() {
+        if (isVisible()) return;
+        if (shownBefore && !bypassesWindowManager()) {
+            // The widget keeps its Qt window, which show() gives a new
+            // window system's window, with the flags and geometry the
+            // widget holds now.
+            if (QWindow *handle = windowHandle()) handle->destroy();
+        }
+        shownBefore = false;
+        show();
+    }
+
 protected:
+    void showEvent(QShowEvent *event) override {
+        shownBefore = true;
+        QWidget::showEvent(event);
+    }
     void resizeEvent(QResizeEvent *event) override {
         window->widgetResized(event->size().width(), event->size().height());
     }
@@ -43,8 +73,20 @@ protected:
     }
 
 private:
+    bool bypassesWindowManager() const {
+        Qt::WindowType type = windowType();
+        return type == Qt::ToolTip || type == Qt::Popup ||
+               windowFlags().testFlag(Qt::BypassWindowManagerHint);
+    }
+
     BWindow *window;
+    // The current window system's window has been shown.
+    bool shownBefore = false;
 };
+
+WindowWidget *windowWidget(QWidget *widget) {
+    return static_cast<WindowWidget *>(widget);
+}
 
 // Whether a window manager looks after the windows: not on Qt's offscreen
 // and minimal platforms, where nothing activates another window when the
@@ -96,7 +138,7 @@ void BWindow::Show() {
     if (!hidden) return;
     hidden = false;
     widget->setGeometry(to_qrect(frame));
-    widget->show();
+    windowWidget(widget)->showOnFreshWindow();
     if (!(flags & B_AVOID_FOCUS)) widget->activateWindow();
 }
 
@@ -323,11 +365,15 @@ void BWindow::applyHints() {
                                                                              : Qt::NonModal;
     if (hints == widget->windowFlags() && modality == widget->windowModality()) return;
     // Changing the flags hides a window; a shown one is shown again.
+    // The active one stays active.
     bool visible = widget->isVisible();
+    bool wasActive = visible && widget->isActiveWindow();
     widget->setWindowFlags(hints);
     widget->setWindowModality(modality);
     widget->setGeometry(to_qrect(frame));
-    if (visible) widget->show();
+    if (!visible) return;
+    windowWidget(widget)->showOnFreshWindow();
+    if (wasActive) widget->activateWindow();
 }
 
 std::string BWindow::Describe() const {
