@@ -394,9 +394,9 @@ void run_it(void *app) {
          * the commands that make up most of any loop run here without a
          * call (each does exactly what its executor does, and leaves
          * anything unusual to it); the rest go by how the loop treats their
-         * type.  Above the types come the fused steps (fuse.h).  With
-         * debugging on, every op goes through the trace, which shows each
-         * command and runs it by its type. */
+         * type.  Above the types come the fused steps (FUSED_STEPS,
+         * fuse.h).  With debugging on, every op goes through the trace,
+         * which shows each command and runs it by its type. */
         static void *plain[cLAST_COMMAND + 1];
         static void *fused[fLAST];
         static void *traced[fLAST];
@@ -433,54 +433,9 @@ void run_it(void *app) {
                 fused[op] = op <= cLAST_COMMAND ? plain[op] : &&never;
                 traced[op] = &&trace;
             }
-#define FUSED_ARITH_TABLE(k)                                                 \
-    fused[fTOP_##k] = &&top_##k;                                             \
-    fused[fPAIR_##k] = &&pair_##k;                                           \
-    fused[fSTORE_##k] = &&store_##k;                                         \
-    fused[fTOP_STORE_##k] = &&top_store_##k;                                 \
-    fused[fPAIR_STORE_##k] = &&pair_store_##k;
-            FUSED_ARITH(FUSED_ARITH_TABLE)
-#undef FUSED_ARITH_TABLE
-#define FUSED_REL_TABLE(k)                                                   \
-    fused[f##k##_DECIDE] = &&decide_##k;                                     \
-    fused[fTOP_##k##_DECIDE] = &&top_decide_##k;                             \
-    fused[fPAIR_##k##_DECIDE] = &&pair_decide_##k;
-            FUSED_REL(FUSED_REL_TABLE)
-#undef FUSED_REL_TABLE
-#define FUSED_LOGIC_TABLE(k)                                                 \
-    fused[f##k##_SHORT_AND] = &&short_and_##k;                               \
-    fused[fTOP_##k##_SHORT_AND] = &&top_short_and_##k;                       \
-    fused[fPAIR_##k##_SHORT_AND] = &&pair_short_and_##k;                     \
-    fused[f##k##_SHORT_OR] = &&short_or_##k;                                 \
-    fused[fTOP_##k##_SHORT_OR] = &&top_short_or_##k;                         \
-    fused[fPAIR_##k##_SHORT_OR] = &&pair_short_or_##k;                       \
-    fused[f##k##_AND_DECIDE] = &&and_decide_##k;                             \
-    fused[fTOP_##k##_AND_DECIDE] = &&top_and_decide_##k;                     \
-    fused[fPAIR_##k##_AND_DECIDE] = &&pair_and_decide_##k;                   \
-    fused[f##k##_OR_DECIDE] = &&or_decide_##k;                               \
-    fused[fTOP_##k##_OR_DECIDE] = &&top_or_decide_##k;                       \
-    fused[fPAIR_##k##_OR_DECIDE] = &&pair_or_decide_##k;
-            FUSED_REL(FUSED_LOGIC_TABLE)
-#undef FUSED_LOGIC_TABLE
-            fused[fAND_DECIDE] = &&and_decide;
-            fused[fOR_DECIDE] = &&or_decide;
-            fused[fCOPY] = &&copy;
-            fused[fMARK_OPERAND] = &&mark_operand;
-            fused[fMARK_OPERANDS] = &&mark_operands;
-            fused[fSTORE_ELEMENT1] = &&store_element1;
-            fused[fSTORE_ELEMENT2] = &&store_element2;
-            fused[fELEMENT1] = &&element1;
-            fused[fELEMENT2] = &&element2;
-            fused[fFOR_HEAD] = &&for_head;
-            fused[fFOR_HEAD2] = &&for_head2;
-            fused[fFOR_STEP] = &&for_step;
-            fused[fLEND_TEXT] = &&lend_text;
-            fused[fAPPEND_START] = &&append_start;
-            fused[fAPPEND_CALLS_START] = &&append_calls_start;
-            fused[fAPPEND_END] = &&append_end;
-            fused[fAPPEND_PIECE] = &&append_piece;
-            fused[fENTER_SUB] = &&enter_sub;
-            fused[fLEAVE_SUB] = &&leave_sub;
+#define FUSED_STEP_JUMP(name, meaning) fused[f##name] = &&step_##name;
+            FUSED_STEPS(FUSED_STEP_JUMP)
+#undef FUSED_STEP_JUMP
         }
         const bool debugging = infolevel >= DEBUG;
         if (!debugging) fuse_commands(cmdroot);
@@ -743,8 +698,8 @@ void run_it(void *app) {
     }
 
     /* The fused steps of arithmetic and comparisons. */
-#define FUSED_ARITH_HANDLERS(k)                                              \
-    top_##k: {                                                               \
+#define FUSED_ARITH_HANDLERS(_, k)                                           \
+    step_TOP_##k: {                                                          \
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         double r;                                                            \
@@ -753,7 +708,7 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }                                                                        \
-    pair_##k: {                                                              \
+    step_PAIR_##k: {                                                         \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         double r;                                                            \
@@ -762,7 +717,7 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }                                                                        \
-    store_##k: {                                                             \
+    step_STORE_##k: {                                                        \
         double *target = (double *)cmd->after->prev->symbol;                 \
         stackentry *right = stackhead->prev;                                 \
         if (!target || !is_number(right)) PLAIN();                           \
@@ -774,7 +729,7 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }                                                                        \
-    top_store_##k: {                                                         \
+    step_TOP_STORE_##k: {                                                    \
         OPERAND(cmd, o);                                                     \
         double *target = (double *)cmd->after->prev->symbol;                 \
         stackentry *top = stackhead->prev;                                   \
@@ -785,7 +740,7 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }                                                                        \
-    pair_store_##k: {                                                        \
+    step_PAIR_STORE_##k: {                                                   \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         double *target = (double *)cmd->after->prev->symbol;                 \
@@ -795,13 +750,13 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }
-        FUSED_ARITH(FUSED_ARITH_HANDLERS)
+        FUSED_ARITH(FUSED_ARITH_HANDLERS, _)
 #undef FUSED_ARITH_HANDLERS
 
     /* A comparison and its DECIDE: true goes on after the GOTO that
      * follows the DECIDE, false runs that GOTO. */
-#define FUSED_REL_HANDLERS(k)                                                \
-    decide_##k: {                                                            \
+#define FUSED_REL_HANDLERS(_, k)                                             \
+    step_##k##_DECIDE: {                                                     \
         stackentry *right = stackhead->prev;                                 \
         if (!is_number(right)) PLAIN();                                      \
         stackentry *left = right->prev;                                      \
@@ -810,7 +765,7 @@ void run_it(void *app) {
         cmd = compare(c##k, left->value, right->value) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }                                                                        \
-    top_decide_##k: {                                                        \
+    step_TOP_##k##_DECIDE: {                                                 \
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         if (!is_number(top)) PLAIN();                                        \
@@ -818,13 +773,13 @@ void run_it(void *app) {
         cmd = compare(c##k, top->value, *o) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }                                                                        \
-    pair_decide_##k: {                                                       \
+    step_PAIR_##k##_DECIDE: {                                                \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         cmd = compare(c##k, *a, *b) ? cmd->after->next : cmd->after;         \
         DISPATCH();                                                          \
     }
-        FUSED_REL(FUSED_REL_HANDLERS)
+        FUSED_REL(FUSED_REL_HANDLERS, _)
 #undef FUSED_REL_HANDLERS
 
     /* "and" and "or" of two comparisons.  The left side's result decides
@@ -851,8 +806,8 @@ void run_it(void *app) {
         cmd = logic(c##l, first->value, (v)) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }
-#define FUSED_LOGIC_SIDES(k, l, name)                                        \
-    short_##name##_##k: {                                                    \
+#define FUSED_LOGIC_SIDES(k, l)                                              \
+    step_##k##_SHORT_##l: {                                                  \
         stackentry *right = stackhead->prev;                                 \
         if (!is_number(right)) PLAIN();                                      \
         stackentry *left = right->prev;                                      \
@@ -860,44 +815,44 @@ void run_it(void *app) {
         stackhead = left;                                                    \
         SHORTCUT(l, compare(c##k, left->value, right->value));               \
     }                                                                        \
-    top_short_##name##_##k: {                                                \
+    step_TOP_##k##_SHORT_##l: {                                              \
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         if (!is_number(top)) PLAIN();                                        \
         stackhead = top;                                                     \
         SHORTCUT(l, compare(c##k, top->value, *o));                          \
     }                                                                        \
-    pair_short_##name##_##k: {                                               \
+    step_PAIR_##k##_SHORT_##l: {                                             \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         SHORTCUT(l, compare(c##k, *a, *b));                                  \
     }                                                                        \
-    name##_decide_##k: {                                                     \
+    step_##k##_##l##_DECIDE: {                                               \
         stackentry *right = stackhead->prev;                                 \
         if (!is_number(right)) PLAIN();                                      \
         stackentry *left = right->prev;                                      \
         if (!is_number(left)) PLAIN();                                       \
         JOIN_AND_DECIDE(l, compare(c##k, left->value, right->value), left->prev); \
     }                                                                        \
-    top_##name##_decide_##k: {                                               \
+    step_TOP_##k##_##l##_DECIDE: {                                           \
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         if (!is_number(top)) PLAIN();                                        \
         JOIN_AND_DECIDE(l, compare(c##k, top->value, *o), top->prev);        \
     }                                                                        \
-    pair_##name##_decide_##k: {                                              \
+    step_PAIR_##k##_##l##_DECIDE: {                                          \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         JOIN_AND_DECIDE(l, compare(c##k, *a, *b), stackhead->prev);          \
     }
-#define FUSED_LOGIC_HANDLERS(k) FUSED_LOGIC_SIDES(k, AND, and) FUSED_LOGIC_SIDES(k, OR, or)
-        FUSED_REL(FUSED_LOGIC_HANDLERS)
+#define FUSED_LOGIC_HANDLERS(_, k) FUSED_LOGIC_SIDES(k, AND) FUSED_LOGIC_SIDES(k, OR)
+        FUSED_REL(FUSED_LOGIC_HANDLERS, _)
 #undef FUSED_LOGIC_HANDLERS
 #undef FUSED_LOGIC_SIDES
 #undef JOIN_AND_DECIDE
 #undef SHORTCUT
-    and_decide:
-    or_decide: {
+    step_AND_DECIDE:
+    step_OR_DECIDE: {
         stackentry *right = stackhead->prev;
         if (!is_number(right)) PLAIN();
         stackentry *left = right->prev;
@@ -907,7 +862,7 @@ void run_it(void *app) {
         DISPATCH();
     }
 
-    copy: {
+    step_COPY: {
         OPERAND(cmd, o);
         double *target = (double *)cmd->after->prev->symbol;
         if (!target) PLAIN();
@@ -915,14 +870,14 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    mark_operand: {
+    step_MARK_OPERAND: {
         OPERAND(cmd->with, o);
         push()->type = SE_FREE;
         push_result(*o);
         cmd = cmd->after;
         DISPATCH();
     }
-    mark_operands: {
+    step_MARK_OPERANDS: {
         OPERAND(cmd->next, o1);
         OPERAND(cmd->with, o2);
         push()->type = SE_FREE;
@@ -931,7 +886,7 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    store_element1: {
+    step_STORE_ELEMENT1: {
         /* What quick_numeric_element does, indices and value taken from
          * the operands instead of the stack. */
         OPERAND(cmd->next, index);
@@ -942,7 +897,7 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    store_element2: {
+    step_STORE_ELEMENT2: {
         OPERAND(cmd->next, first);
         OPERAND(cmd->with, last);
         OPERAND(cmd->with->next, value);
@@ -973,10 +928,10 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }
-        ELEMENT_READ(element1, 1)
-        ELEMENT_READ(element2, 2)
+        ELEMENT_READ(step_ELEMENT1, 1)
+        ELEMENT_READ(step_ELEMENT2, 2)
 #undef ELEMENT_READ
-    for_head: {
+    step_FOR_HEAD: {
         OPERAND(cmd, start);
         OPERAND(cmd->with, end);
         OPERAND(cmd->with->next, step);
@@ -986,7 +941,7 @@ void run_it(void *app) {
         cmd = past_skiponce(cmd->after);
         DISPATCH();
     }
-    for_head2: {
+    step_FOR_HEAD2: {
         OPERAND(cmd, end);
         OPERAND(cmd->with, step);
         push_result(*end);
@@ -994,7 +949,7 @@ void run_it(void *app) {
         cmd = past_skiponce(cmd->after);
         DISPATCH();
     }
-    for_step: {
+    step_FOR_STEP: {
         /* The loop variable goes up by the step and is checked against
          * start and end, which the FOR head pushed with the step. */
         double *v = (double *)cmd->symbol;
@@ -1014,8 +969,8 @@ void run_it(void *app) {
         cmd = inside ? cmd->after->next : cmd->after;
         DISPATCH();
     }
-    lend_text:
-    append_start: {
+    step_LEND_TEXT:
+    step_APPEND_START: {
         /* v itself stays where it is: the entry only says where. */
         char **slot = (char **)cmd->symbol;
         if (!slot) PLAIN();
@@ -1026,7 +981,7 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    append_calls_start: {
+    step_APPEND_CALLS_START: {
         char **slot = (char **)cmd->symbol;
         if (!slot) PLAIN();
         stackentry *e = push();
@@ -1037,8 +992,8 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    append_piece:
-    append_end: {
+    step_APPEND_PIECE:
+    step_APPEND_END: {
         stackentry *right = stackhead->prev;
         if (right == stackroot || right->type != SE_STRING) PLAIN();
         stackentry *left = right->prev;
@@ -1068,11 +1023,11 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    enter_sub:
+    step_ENTER_SUB:
         if (!enter_subroutine((sub_frame *)cmd->pointer)) PLAIN();
         cmd = cmd->after;
         DISPATCH();
-    leave_sub: {
+    step_LEAVE_SUB: {
         command *caller = leave_subroutine(cmd);
         if (!caller) PLAIN();
         cmd = caller->next;
