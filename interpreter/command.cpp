@@ -385,18 +385,55 @@ __attribute__((always_inline)) static inline command *leave_subroutine(command *
     return call;
 }
 
+/* The commands that make up most of any loop, which the loop runs itself
+ * without a call: X(type, path, what the loop does of it).  Each does
+ * exactly what its executor does and leaves anything unusual to it; its
+ * handler in the loop is the label `path`, shared by the types that one
+ * handler does, and the trace shows it by its type's name as any other
+ * command. */
+#define QUICK_PATHS(X)                                                       \
+    X(PUSHDBL, pushdbl, "push the constant")                                 \
+    X(PUSHDBLSYM, pushdblsym, "push the resolved variable")                  \
+    X(POPDBLSYM, popdblsym, "pop a number into the resolved variable")       \
+    X(QGOTO, qgoto, "jump to the first command after the label that does something") \
+    X(REQUIRE, require, "a parameter of the expected kind")                  \
+    X(LT, relop, "compare two numbers")                                      \
+    X(GT, relop, "compare two numbers")                                      \
+    X(LE, relop, "compare two numbers")                                      \
+    X(GE, relop, "compare two numbers")                                      \
+    X(EQ, relop, "compare two numbers")                                      \
+    X(NE, relop, "compare two numbers")                                      \
+    X(DECIDE, decide, "pop a number; not 0 skips the next command")          \
+    X(DBLADD, dblbin, "add two numbers")                                     \
+    X(DBLMIN, dblbin, "subtract two numbers")                                \
+    X(DBLMUL, dblbin, "multiply two numbers")                                \
+    X(DBLDIV, dblbin, "divide two numbers")                                  \
+    X(PUSHFREE, pushfree, "push an argument marker")                         \
+    X(POP, pop_any, "drop the top entry")                                    \
+    X(SKIPONCE, skiponce, "skip the next command once, when armed")          \
+    X(FORINCREMENT, forincrement, "add the step to a FOR's value")           \
+    X(FORCHECK, forcheck, "whether a FOR's value lies in its range")         \
+    X(RET_FROM_FUN, ret_from_fun, "return from a subroutine, its return entry on top") \
+    X(QCALL, qcall, "call a resolved subroutine")                            \
+    X(RETVAL, retval, "a return value of the declared kind")                 \
+    X(DOARRAY, doarray, "read a number element, or a text element appended in place") \
+    X(FUNCTION, function, "the numeric built-ins and the string functions done in place") \
+    X(ANDSHORT, logical_shortcut, "AND's left side")                         \
+    X(ORSHORT, logical_shortcut, "OR's left side")                           \
+    X(AND, boole, "logical and of two numbers")                              \
+    X(OR, boole, "logical or of two numbers")
+
 void run_it(void *app) {
     current = cmdroot;
     if (print_docu) {
         print_documentation();
     } else {
         /* Every command jumps straight to the handler of its op.  By type:
-         * the commands that make up most of any loop run here without a
-         * call (each does exactly what its executor does, and leaves
-         * anything unusual to it); the rest go by how the loop treats their
-         * type.  Above the types come the fused steps (FUSED_STEPS,
-         * fuse.h).  With debugging on, every op goes through the trace,
-         * which shows each command and runs it by its type. */
+         * the quick paths (QUICK_PATHS above) run here without a call; the
+         * rest go by how the loop treats their type.  Above the types come
+         * the fused steps (FUSED_STEPS, fuse.h).  With debugging on, every
+         * op goes through the trace, which shows each command and runs it
+         * by its type. */
         static void *plain[cLAST_COMMAND + 1];
         static void *fused[fLAST];
         static void *traced[fLAST];
@@ -408,27 +445,9 @@ void run_it(void *app) {
                            : kind == RUN_LOOP          ? &&loop
                                                        : &&executor;
             }
-            plain[cPUSHDBL] = &&pushdbl;
-            plain[cPUSHDBLSYM] = &&pushdblsym;
-            plain[cPOPDBLSYM] = &&popdblsym;
-            plain[cQGOTO] = &&qgoto;
-            plain[cREQUIRE] = &&require;
-            plain[cLT] = plain[cGT] = plain[cLE] = &&relop;
-            plain[cGE] = plain[cEQ] = plain[cNE] = &&relop;
-            plain[cDECIDE] = &&decide;
-            plain[cDBLADD] = plain[cDBLMIN] = plain[cDBLMUL] = plain[cDBLDIV] = &&dblbin;
-            plain[cPUSHFREE] = &&pushfree;
-            plain[cPOP] = &&pop_any;
-            plain[cSKIPONCE] = &&skiponce;
-            plain[cFORINCREMENT] = &&forincrement;
-            plain[cFORCHECK] = &&forcheck;
-            plain[cRET_FROM_FUN] = &&ret_from_fun;
-            plain[cQCALL] = &&qcall;
-            plain[cRETVAL] = &&retval;
-            plain[cDOARRAY] = &&doarray;
-            plain[cFUNCTION] = &&function;
-            plain[cANDSHORT] = plain[cORSHORT] = &&logical_shortcut;
-            plain[cAND] = plain[cOR] = &&boole;
+#define QUICK_PATH_JUMP(type, path, meaning) plain[c##type] = &&path;
+            QUICK_PATHS(QUICK_PATH_JUMP)
+#undef QUICK_PATH_JUMP
             for (int op = 0; op < fLAST; op++) {
                 fused[op] = op <= cLAST_COMMAND ? plain[op] : &&never;
                 traced[op] = &&trace;
