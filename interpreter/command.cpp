@@ -1026,7 +1026,7 @@ void run_it(void *app) {
             text_store_ahead(slot);
             if (own && cmd->op == fAPPEND_PIECE) appends_in_progress.push_back(left);
         }
-        const char *tail = right->pointer ? (const char *)right->pointer : "";
+        const char *tail = entry_text(right);
         size_t la = text_length(*slot), lb = text_length((const char *)right->pointer);
         char *joined = text_reserve(*slot, la + lb);
         memcpy(joined + la, tail, lb);
@@ -1088,7 +1088,7 @@ void run_it(void *app) {
             goto next;
         case cBIND: {
             stackentry *e = pop(SE_STRING);
-            std::string target(e->pointer ? (const char *)e->pointer : "");
+            std::string target(entry_text(e));
             mybind(target.c_str());
             break;
         }
@@ -1132,13 +1132,13 @@ void x_do_error(command *cmd, void *) {
         }
     }
     stackentry *e = pop(SE_STRING);
-    std::string text(e->pointer ? (const char *)e->pointer : "");
+    std::string text(entry_text(e));
     qerror(ERROR, text.c_str());
 }
 
 void x_compile(command *, void *) {
     stackentry *e = pop(SE_STRING);
-    std::string text(e->pointer ? (const char *)e->pointer : "");
+    std::string text(entry_text(e));
     open_string(text.c_str());
     /* A syntax error has already been reported and stops the run. */
     command *first = cmdhead;
@@ -1160,7 +1160,7 @@ void x_execute(command *cmd, void *) {
         qerror(ERROR, "need a string as a function name");
         return;
     }
-    const char *name = name_entry->pointer ? (const char *)name_entry->pointer : "";
+    const char *name = entry_text(name_entry);
     size_t len = strlen(name);
     bool is_string = len > 0 && name[len - 1] == '$';
     if (cmd->type == cEXECUTE2 && !is_string) {

@@ -637,7 +637,7 @@ int function_arity(int code) { return arity_of(code); }
 
 /* A text argument on the stack as the dispatcher takes it: a variable
  * lent as it is, or the entry's own copy. */
-static const char *entry_text(const stackentry *e) {
+static const char *argument_text(const stackentry *e) {
     return !e->pointer && e->slot ? *e->slot : (const char *)e->pointer;
 }
 
@@ -668,7 +668,7 @@ static command *quick_mid(command *cmd) {
     if (ye == stackroot || ye->type != SE_NUMBER) return nullptr;
     stackentry *se = ye->prev;
     if (se == stackroot || se->type != SE_STRING) return nullptr;
-    const char *s = entry_text(se);
+    const char *s = argument_text(se);
     long long len = (long long)text_length(s);
     long long first = count_of(ye->value) - 1, last = first + count_of(ze->value) - 1;
     if (first < 0) first = 0;
@@ -720,7 +720,7 @@ command *quick_string_builtin(command *cmd) {
     case FN_ASC: {
         stackentry *se = stackhead->prev;
         if (se == stackroot || se->type != SE_STRING) return nullptr;
-        const char *s = entry_text(se);
+        const char *s = argument_text(se);
         entry_to_number(se, cmd->args == FN_LEN ? (double)text_length(s) : s ? (unsigned char)s[0] : 0);
         return cmd->next;
     }

@@ -122,6 +122,8 @@ struct stackentry {
     struct arraydesc *lend_array = nullptr;
     int lend_index[10] = {0};
 };
+/* The text of a string entry, "" when it holds none. */
+inline const char *entry_text(const stackentry *e) { return e->pointer ? (const char *)e->pointer : ""; }
 
 /* A named string, number or array. */
 struct symbol {
