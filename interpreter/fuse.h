@@ -26,11 +26,11 @@
  *   PAIR_k        pushes the result
  *   STORE_k, TOP_STORE_k, PAIR_STORE_k   the result goes into the variable */
 #define FUSED_ARITH_STEPS(X, k)                                              \
-    X(TOP_##k, "operand; " #k)                                               \
-    X(PAIR_##k, "operand; operand; " #k)                                     \
-    X(STORE_##k, #k "; POPDBLSYM")                                           \
-    X(TOP_STORE_##k, "operand; " #k "; POPDBLSYM")                           \
-    X(PAIR_STORE_##k, "operand; operand; " #k "; POPDBLSYM")
+    X(TOP_##k, "operand; DBL" #k)                                            \
+    X(PAIR_##k, "operand; operand; DBL" #k)                                  \
+    X(STORE_##k, "DBL" #k "; POPDBLSYM")                                     \
+    X(TOP_STORE_##k, "operand; DBL" #k "; POPDBLSYM")                        \
+    X(PAIR_STORE_##k, "operand; operand; DBL" #k "; POPDBLSYM")
 
 /* For each comparison k: k_DECIDE compares the two top entries,
  * TOP_k_DECIDE the top with the operand, PAIR_k_DECIDE two operands. */
