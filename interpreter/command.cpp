@@ -32,7 +32,7 @@ static void x_none_placeholder(command *, void *) {}
 #define x_never x_none_placeholder
 static executor_fn executors[cLAST_COMMAND] = {
 #define CMD(num, name, debug, exec) x_##exec,
-#include "commands.def"
+#include "command_rows.def"
 #undef CMD
 };
 #undef x_none
@@ -47,7 +47,7 @@ static unsigned char run_kind[cLAST_COMMAND + 1];
 void init_commands(void) {
     for (int i = 0; i <= cLAST_COMMAND; i++) explanation[i] = "???";
 #define CMD(num, name, debug, exec) explanation[num] = debug;
-#include "commands.def"
+#include "command_rows.def"
 #undef CMD
     run_kind[cLAST_COMMAND] = RUN_NEVER;
 #define CMD(num, name, debug, exec)                                          \
@@ -55,7 +55,7 @@ void init_commands(void) {
                     : !strcmp(#exec, "never") ? RUN_NEVER                    \
                     : !strcmp(#exec, "loop")  ? RUN_LOOP                     \
                                               : RUN_EXECUTOR;
-#include "commands.def"
+#include "command_rows.def"
 #undef CMD
     cmdroot = cmdhead = new command;
     lastcmd = nullptr;
@@ -385,18 +385,55 @@ __attribute__((always_inline)) static inline command *leave_subroutine(command *
     return call;
 }
 
+/* The commands that make up most of any loop, which the loop runs itself
+ * without a call: X(type, path, what the loop does of it).  Each does
+ * exactly what its executor does and leaves anything unusual to it; its
+ * handler in the loop is the label `path`, shared by the types that one
+ * handler does, and the trace shows it by its type's name as any other
+ * command. */
+#define QUICK_PATHS(X)                                                       \
+    X(PUSHDBL, pushdbl, "push the constant")                                 \
+    X(PUSHDBLSYM, pushdblsym, "push the resolved variable")                  \
+    X(POPDBLSYM, popdblsym, "pop a number into the resolved variable")       \
+    X(QGOTO, qgoto, "jump to the first command after the label that does something") \
+    X(REQUIRE, require, "a parameter of the expected kind")                  \
+    X(LT, relop, "compare two numbers")                                      \
+    X(GT, relop, "compare two numbers")                                      \
+    X(LE, relop, "compare two numbers")                                      \
+    X(GE, relop, "compare two numbers")                                      \
+    X(EQ, relop, "compare two numbers")                                      \
+    X(NE, relop, "compare two numbers")                                      \
+    X(DECIDE, decide, "pop a number; not 0 skips the next command")          \
+    X(DBLADD, dblbin, "add two numbers")                                     \
+    X(DBLMIN, dblbin, "subtract two numbers")                                \
+    X(DBLMUL, dblbin, "multiply two numbers")                                \
+    X(DBLDIV, dblbin, "divide two numbers")                                  \
+    X(PUSHFREE, pushfree, "push an argument marker")                         \
+    X(POP, pop_any, "drop the top entry")                                    \
+    X(SKIPONCE, skiponce, "skip the next command once, when armed")          \
+    X(FORINCREMENT, forincrement, "add the step to a FOR's value")           \
+    X(FORCHECK, forcheck, "whether a FOR's value lies in its range")         \
+    X(RET_FROM_FUN, ret_from_fun, "return from a subroutine, its return entry on top") \
+    X(QCALL, qcall, "call a resolved subroutine")                            \
+    X(RETVAL, retval, "a return value of the declared kind")                 \
+    X(DOARRAY, doarray, "read a number element, or a text element appended in place") \
+    X(FUNCTION, function, "the numeric built-ins and the string functions done in place") \
+    X(ANDSHORT, logical_shortcut, "AND's left side")                         \
+    X(ORSHORT, logical_shortcut, "OR's left side")                           \
+    X(AND, boole, "logical and of two numbers")                              \
+    X(OR, boole, "logical or of two numbers")
+
 void run_it(void *app) {
     current = cmdroot;
     if (print_docu) {
         print_documentation();
     } else {
         /* Every command jumps straight to the handler of its op.  By type:
-         * the commands that make up most of any loop run here without a
-         * call (each does exactly what its executor does, and leaves
-         * anything unusual to it); the rest go by how the loop treats their
-         * type.  Above the types come the fused steps (fuse.h).  With
-         * debugging on, every op goes through the trace, which shows each
-         * command and runs it by its type. */
+         * the quick paths (QUICK_PATHS above) run here without a call; the
+         * rest go by how the loop treats their type.  Above the types come
+         * the fused steps (FUSED_STEPS, fuse.h).  With debugging on, every
+         * op goes through the trace, which shows each command and runs it
+         * by its type. */
         static void *plain[cLAST_COMMAND + 1];
         static void *fused[fLAST];
         static void *traced[fLAST];
@@ -408,79 +445,16 @@ void run_it(void *app) {
                            : kind == RUN_LOOP          ? &&loop
                                                        : &&executor;
             }
-            plain[cPUSHDBL] = &&pushdbl;
-            plain[cPUSHDBLSYM] = &&pushdblsym;
-            plain[cPOPDBLSYM] = &&popdblsym;
-            plain[cQGOTO] = &&qgoto;
-            plain[cREQUIRE] = &&require;
-            plain[cLT] = plain[cGT] = plain[cLE] = &&relop;
-            plain[cGE] = plain[cEQ] = plain[cNE] = &&relop;
-            plain[cDECIDE] = &&decide;
-            plain[cDBLADD] = plain[cDBLMIN] = plain[cDBLMUL] = plain[cDBLDIV] = &&dblbin;
-            plain[cPUSHFREE] = &&pushfree;
-            plain[cPOP] = &&pop_any;
-            plain[cSKIPONCE] = &&skiponce;
-            plain[cFORINCREMENT] = &&forincrement;
-            plain[cFORCHECK] = &&forcheck;
-            plain[cRET_FROM_FUN] = &&ret_from_fun;
-            plain[cQCALL] = &&qcall;
-            plain[cRETVAL] = &&retval;
-            plain[cDOARRAY] = &&doarray;
-            plain[cFUNCTION] = &&function;
-            plain[cANDSHORT] = plain[cORSHORT] = &&logical_shortcut;
-            plain[cAND] = plain[cOR] = &&boole;
+#define QUICK_PATH_JUMP(type, path, meaning) plain[c##type] = &&path;
+            QUICK_PATHS(QUICK_PATH_JUMP)
+#undef QUICK_PATH_JUMP
             for (int op = 0; op < fLAST; op++) {
                 fused[op] = op <= cLAST_COMMAND ? plain[op] : &&never;
                 traced[op] = &&trace;
             }
-#define FUSED_ARITH_TABLE(k)                                                 \
-    fused[fTOP_##k] = &&top_##k;                                             \
-    fused[fPAIR_##k] = &&pair_##k;                                           \
-    fused[fSTORE_##k] = &&store_##k;                                         \
-    fused[fTOP_STORE_##k] = &&top_store_##k;                                 \
-    fused[fPAIR_STORE_##k] = &&pair_store_##k;
-            FUSED_ARITH(FUSED_ARITH_TABLE)
-#undef FUSED_ARITH_TABLE
-#define FUSED_REL_TABLE(k)                                                   \
-    fused[f##k##_DECIDE] = &&decide_##k;                                     \
-    fused[fTOP_##k##_DECIDE] = &&top_decide_##k;                             \
-    fused[fPAIR_##k##_DECIDE] = &&pair_decide_##k;
-            FUSED_REL(FUSED_REL_TABLE)
-#undef FUSED_REL_TABLE
-#define FUSED_LOGIC_TABLE(k)                                                 \
-    fused[f##k##_SHORT_AND] = &&short_and_##k;                               \
-    fused[fTOP_##k##_SHORT_AND] = &&top_short_and_##k;                       \
-    fused[fPAIR_##k##_SHORT_AND] = &&pair_short_and_##k;                     \
-    fused[f##k##_SHORT_OR] = &&short_or_##k;                                 \
-    fused[fTOP_##k##_SHORT_OR] = &&top_short_or_##k;                         \
-    fused[fPAIR_##k##_SHORT_OR] = &&pair_short_or_##k;                       \
-    fused[f##k##_AND_DECIDE] = &&and_decide_##k;                             \
-    fused[fTOP_##k##_AND_DECIDE] = &&top_and_decide_##k;                     \
-    fused[fPAIR_##k##_AND_DECIDE] = &&pair_and_decide_##k;                   \
-    fused[f##k##_OR_DECIDE] = &&or_decide_##k;                               \
-    fused[fTOP_##k##_OR_DECIDE] = &&top_or_decide_##k;                       \
-    fused[fPAIR_##k##_OR_DECIDE] = &&pair_or_decide_##k;
-            FUSED_REL(FUSED_LOGIC_TABLE)
-#undef FUSED_LOGIC_TABLE
-            fused[fAND_DECIDE] = &&and_decide;
-            fused[fOR_DECIDE] = &&or_decide;
-            fused[fCOPY] = &&copy;
-            fused[fMARK_OPERAND] = &&mark_operand;
-            fused[fMARK_OPERANDS] = &&mark_operands;
-            fused[fSTORE_ELEMENT1] = &&store_element1;
-            fused[fSTORE_ELEMENT2] = &&store_element2;
-            fused[fELEMENT1] = &&element1;
-            fused[fELEMENT2] = &&element2;
-            fused[fFOR_HEAD] = &&for_head;
-            fused[fFOR_HEAD2] = &&for_head2;
-            fused[fFOR_STEP] = &&for_step;
-            fused[fLEND_TEXT] = &&lend_text;
-            fused[fAPPEND_START] = &&append_start;
-            fused[fAPPEND_CALLS_START] = &&append_calls_start;
-            fused[fAPPEND_END] = &&append_end;
-            fused[fAPPEND_PIECE] = &&append_piece;
-            fused[fENTER_SUB] = &&enter_sub;
-            fused[fLEAVE_SUB] = &&leave_sub;
+#define FUSED_STEP_JUMP(name, meaning) fused[f##name] = &&step_##name;
+            FUSED_STEPS(FUSED_STEP_JUMP)
+#undef FUSED_STEP_JUMP
         }
         const bool debugging = infolevel >= DEBUG;
         if (!debugging) fuse_commands(cmdroot);
@@ -743,8 +717,8 @@ void run_it(void *app) {
     }
 
     /* The fused steps of arithmetic and comparisons. */
-#define FUSED_ARITH_HANDLERS(k)                                              \
-    top_##k: {                                                               \
+#define FUSED_ARITH_HANDLERS(_, k)                                           \
+    step_TOP_##k: {                                                          \
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         double r;                                                            \
@@ -753,7 +727,7 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }                                                                        \
-    pair_##k: {                                                              \
+    step_PAIR_##k: {                                                         \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         double r;                                                            \
@@ -762,7 +736,7 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }                                                                        \
-    store_##k: {                                                             \
+    step_STORE_##k: {                                                        \
         double *target = (double *)cmd->after->prev->symbol;                 \
         stackentry *right = stackhead->prev;                                 \
         if (!target || !is_number(right)) PLAIN();                           \
@@ -774,7 +748,7 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }                                                                        \
-    top_store_##k: {                                                         \
+    step_TOP_STORE_##k: {                                                    \
         OPERAND(cmd, o);                                                     \
         double *target = (double *)cmd->after->prev->symbol;                 \
         stackentry *top = stackhead->prev;                                   \
@@ -785,7 +759,7 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }                                                                        \
-    pair_store_##k: {                                                        \
+    step_PAIR_STORE_##k: {                                                   \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         double *target = (double *)cmd->after->prev->symbol;                 \
@@ -795,13 +769,13 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }
-        FUSED_ARITH(FUSED_ARITH_HANDLERS)
+        FUSED_ARITH(FUSED_ARITH_HANDLERS, _)
 #undef FUSED_ARITH_HANDLERS
 
     /* A comparison and its DECIDE: true goes on after the GOTO that
      * follows the DECIDE, false runs that GOTO. */
-#define FUSED_REL_HANDLERS(k)                                                \
-    decide_##k: {                                                            \
+#define FUSED_REL_HANDLERS(_, k)                                             \
+    step_##k##_DECIDE: {                                                     \
         stackentry *right = stackhead->prev;                                 \
         if (!is_number(right)) PLAIN();                                      \
         stackentry *left = right->prev;                                      \
@@ -810,7 +784,7 @@ void run_it(void *app) {
         cmd = compare(c##k, left->value, right->value) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }                                                                        \
-    top_decide_##k: {                                                        \
+    step_TOP_##k##_DECIDE: {                                                 \
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         if (!is_number(top)) PLAIN();                                        \
@@ -818,13 +792,13 @@ void run_it(void *app) {
         cmd = compare(c##k, top->value, *o) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }                                                                        \
-    pair_decide_##k: {                                                       \
+    step_PAIR_##k##_DECIDE: {                                                \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         cmd = compare(c##k, *a, *b) ? cmd->after->next : cmd->after;         \
         DISPATCH();                                                          \
     }
-        FUSED_REL(FUSED_REL_HANDLERS)
+        FUSED_REL(FUSED_REL_HANDLERS, _)
 #undef FUSED_REL_HANDLERS
 
     /* "and" and "or" of two comparisons.  The left side's result decides
@@ -851,8 +825,8 @@ void run_it(void *app) {
         cmd = logic(c##l, first->value, (v)) ? cmd->after->next : cmd->after; \
         DISPATCH();                                                          \
     }
-#define FUSED_LOGIC_SIDES(k, l, name)                                        \
-    short_##name##_##k: {                                                    \
+#define FUSED_LOGIC_SIDES(k, l)                                              \
+    step_##k##_SHORT_##l: {                                                  \
         stackentry *right = stackhead->prev;                                 \
         if (!is_number(right)) PLAIN();                                      \
         stackentry *left = right->prev;                                      \
@@ -860,44 +834,44 @@ void run_it(void *app) {
         stackhead = left;                                                    \
         SHORTCUT(l, compare(c##k, left->value, right->value));               \
     }                                                                        \
-    top_short_##name##_##k: {                                                \
+    step_TOP_##k##_SHORT_##l: {                                              \
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         if (!is_number(top)) PLAIN();                                        \
         stackhead = top;                                                     \
         SHORTCUT(l, compare(c##k, top->value, *o));                          \
     }                                                                        \
-    pair_short_##name##_##k: {                                               \
+    step_PAIR_##k##_SHORT_##l: {                                             \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         SHORTCUT(l, compare(c##k, *a, *b));                                  \
     }                                                                        \
-    name##_decide_##k: {                                                     \
+    step_##k##_##l##_DECIDE: {                                               \
         stackentry *right = stackhead->prev;                                 \
         if (!is_number(right)) PLAIN();                                      \
         stackentry *left = right->prev;                                      \
         if (!is_number(left)) PLAIN();                                       \
         JOIN_AND_DECIDE(l, compare(c##k, left->value, right->value), left->prev); \
     }                                                                        \
-    top_##name##_decide_##k: {                                               \
+    step_TOP_##k##_##l##_DECIDE: {                                           \
         OPERAND(cmd, o);                                                     \
         stackentry *top = stackhead->prev;                                   \
         if (!is_number(top)) PLAIN();                                        \
         JOIN_AND_DECIDE(l, compare(c##k, top->value, *o), top->prev);        \
     }                                                                        \
-    pair_##name##_decide_##k: {                                              \
+    step_PAIR_##k##_##l##_DECIDE: {                                          \
         OPERAND(cmd, a);                                                     \
         OPERAND(cmd->with, b);                                               \
         JOIN_AND_DECIDE(l, compare(c##k, *a, *b), stackhead->prev);          \
     }
-#define FUSED_LOGIC_HANDLERS(k) FUSED_LOGIC_SIDES(k, AND, and) FUSED_LOGIC_SIDES(k, OR, or)
-        FUSED_REL(FUSED_LOGIC_HANDLERS)
+#define FUSED_LOGIC_HANDLERS(_, k) FUSED_LOGIC_SIDES(k, AND) FUSED_LOGIC_SIDES(k, OR)
+        FUSED_REL(FUSED_LOGIC_HANDLERS, _)
 #undef FUSED_LOGIC_HANDLERS
 #undef FUSED_LOGIC_SIDES
 #undef JOIN_AND_DECIDE
 #undef SHORTCUT
-    and_decide:
-    or_decide: {
+    step_AND_DECIDE:
+    step_OR_DECIDE: {
         stackentry *right = stackhead->prev;
         if (!is_number(right)) PLAIN();
         stackentry *left = right->prev;
@@ -907,7 +881,7 @@ void run_it(void *app) {
         DISPATCH();
     }
 
-    copy: {
+    step_COPY: {
         OPERAND(cmd, o);
         double *target = (double *)cmd->after->prev->symbol;
         if (!target) PLAIN();
@@ -915,14 +889,14 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    mark_operand: {
+    step_MARK_OPERAND: {
         OPERAND(cmd->with, o);
         push()->type = SE_FREE;
         push_result(*o);
         cmd = cmd->after;
         DISPATCH();
     }
-    mark_operands: {
+    step_MARK_OPERANDS: {
         OPERAND(cmd->next, o1);
         OPERAND(cmd->with, o2);
         push()->type = SE_FREE;
@@ -931,7 +905,7 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    store_element1: {
+    step_STORE_ELEMENT1: {
         /* What quick_numeric_element does, indices and value taken from
          * the operands instead of the stack. */
         OPERAND(cmd->next, index);
@@ -942,7 +916,7 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    store_element2: {
+    step_STORE_ELEMENT2: {
         OPERAND(cmd->next, first);
         OPERAND(cmd->with, last);
         OPERAND(cmd->with->next, value);
@@ -973,10 +947,10 @@ void run_it(void *app) {
         cmd = cmd->after;                                                    \
         DISPATCH();                                                          \
     }
-        ELEMENT_READ(element1, 1)
-        ELEMENT_READ(element2, 2)
+        ELEMENT_READ(step_ELEMENT1, 1)
+        ELEMENT_READ(step_ELEMENT2, 2)
 #undef ELEMENT_READ
-    for_head: {
+    step_FOR_HEAD: {
         OPERAND(cmd, start);
         OPERAND(cmd->with, end);
         OPERAND(cmd->with->next, step);
@@ -986,7 +960,7 @@ void run_it(void *app) {
         cmd = past_skiponce(cmd->after);
         DISPATCH();
     }
-    for_head2: {
+    step_FOR_HEAD2: {
         OPERAND(cmd, end);
         OPERAND(cmd->with, step);
         push_result(*end);
@@ -994,7 +968,7 @@ void run_it(void *app) {
         cmd = past_skiponce(cmd->after);
         DISPATCH();
     }
-    for_step: {
+    step_FOR_STEP: {
         /* The loop variable goes up by the step and is checked against
          * start and end, which the FOR head pushed with the step. */
         double *v = (double *)cmd->symbol;
@@ -1014,8 +988,8 @@ void run_it(void *app) {
         cmd = inside ? cmd->after->next : cmd->after;
         DISPATCH();
     }
-    lend_text:
-    append_start: {
+    step_LEND_TEXT:
+    step_APPEND_START: {
         /* v itself stays where it is: the entry only says where. */
         char **slot = (char **)cmd->symbol;
         if (!slot) PLAIN();
@@ -1026,7 +1000,7 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    append_calls_start: {
+    step_APPEND_CALLS_START: {
         char **slot = (char **)cmd->symbol;
         if (!slot) PLAIN();
         stackentry *e = push();
@@ -1037,8 +1011,8 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    append_piece:
-    append_end: {
+    step_APPEND_PIECE:
+    step_APPEND_END: {
         stackentry *right = stackhead->prev;
         if (right == stackroot || right->type != SE_STRING) PLAIN();
         stackentry *left = right->prev;
@@ -1052,7 +1026,7 @@ void run_it(void *app) {
             text_store_ahead(slot);
             if (own && cmd->op == fAPPEND_PIECE) appends_in_progress.push_back(left);
         }
-        const char *tail = right->pointer ? (const char *)right->pointer : "";
+        const char *tail = entry_text(right);
         size_t la = text_length(*slot), lb = text_length((const char *)right->pointer);
         char *joined = text_reserve(*slot, la + lb);
         memcpy(joined + la, tail, lb);
@@ -1068,11 +1042,11 @@ void run_it(void *app) {
         cmd = cmd->after;
         DISPATCH();
     }
-    enter_sub:
+    step_ENTER_SUB:
         if (!enter_subroutine((sub_frame *)cmd->pointer)) PLAIN();
         cmd = cmd->after;
         DISPATCH();
-    leave_sub: {
+    step_LEAVE_SUB: {
         command *caller = leave_subroutine(cmd);
         if (!caller) PLAIN();
         cmd = caller->next;
@@ -1114,7 +1088,7 @@ void run_it(void *app) {
             goto next;
         case cBIND: {
             stackentry *e = pop(SE_STRING);
-            std::string target(e->pointer ? (const char *)e->pointer : "");
+            std::string target(entry_text(e));
             mybind(target.c_str());
             break;
         }
@@ -1158,13 +1132,13 @@ void x_do_error(command *cmd, void *) {
         }
     }
     stackentry *e = pop(SE_STRING);
-    std::string text(e->pointer ? (const char *)e->pointer : "");
+    std::string text(entry_text(e));
     qerror(ERROR, text.c_str());
 }
 
 void x_compile(command *, void *) {
     stackentry *e = pop(SE_STRING);
-    std::string text(e->pointer ? (const char *)e->pointer : "");
+    std::string text(entry_text(e));
     open_string(text.c_str());
     /* A syntax error has already been reported and stops the run. */
     command *first = cmdhead;
@@ -1186,7 +1160,7 @@ void x_execute(command *cmd, void *) {
         qerror(ERROR, "need a string as a function name");
         return;
     }
-    const char *name = name_entry->pointer ? (const char *)name_entry->pointer : "";
+    const char *name = entry_text(name_entry);
     size_t len = strlen(name);
     bool is_string = len > 0 && name[len - 1] == '$';
     if (cmd->type == cEXECUTE2 && !is_string) {

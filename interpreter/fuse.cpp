@@ -73,7 +73,7 @@ static unsigned short rel_op(int index, int variant) {
 static unsigned short logic_op(int index, int variant, int which) {
     static_assert(fGT_SHORT_AND == fLT_SHORT_AND + 12 && fLT_SHORT_OR == fLT_SHORT_AND + 3 &&
                       fLT_AND_DECIDE == fLT_SHORT_AND + 6 && fLT_OR_DECIDE == fLT_SHORT_AND + 9,
-                  "FUSED_LOGIC_OPS's order");
+                  "FUSED_LOGIC_STEPS's order");
     return (unsigned short)(fLT_SHORT_AND + index * 12 + which * 3 + variant);
 }
 

@@ -16,70 +16,88 @@
 
 #include "qel.h"
 
-/* Arithmetic and comparisons, in the order of their command types. */
-#define FUSED_ARITH(X) X(ADD) X(MIN) X(MUL) X(DIV)
-#define FUSED_REL(X) X(LT) X(GT) X(LE) X(GE) X(EQ) X(NE)
+/* The operators of the arithmetic and comparison steps, in the order of
+ * their command types: M(X, k) for each k. */
+#define FUSED_ARITH(M, X) M(X, ADD) M(X, MIN) M(X, MUL) M(X, DIV)
+#define FUSED_REL(M, X) M(X, LT) M(X, GT) M(X, LE) M(X, GE) M(X, EQ) M(X, NE)
 
-enum fused_op : unsigned short {
-    fFIRST = cLAST_COMMAND + 1,
-/* fTOP_k    operand; k              the top entry k= the operand
- * fPAIR_k   operand; operand; k     pushes the result
- * fSTORE_k  k; POPDBLSYM            the result goes into the variable
- * fTOP_STORE_k   operand; k; POPDBLSYM
- * fPAIR_STORE_k  operand; operand; k; POPDBLSYM */
-#define FUSED_ARITH_OPS(k) fTOP_##k, fPAIR_##k, fSTORE_##k, fTOP_STORE_##k, fPAIR_STORE_##k,
-    FUSED_ARITH(FUSED_ARITH_OPS)
-#undef FUSED_ARITH_OPS
-/* fk_DECIDE       k; DECIDE                     compares the two top entries
- * fTOP_k_DECIDE   operand; k; DECIDE            compares the top with the operand
- * fPAIR_k_DECIDE  operand; operand; k; DECIDE */
-#define FUSED_REL_OPS(k) f##k##_DECIDE, fTOP_##k##_DECIDE, fPAIR_##k##_DECIDE,
-    FUSED_REL(FUSED_REL_OPS)
-#undef FUSED_REL_OPS
-/* The two sides of "a and b" or "a or b" when each is a comparison, l
+/* For each arithmetic operator k:
+ *   TOP_k         the top entry k= the operand
+ *   PAIR_k        pushes the result
+ *   STORE_k, TOP_STORE_k, PAIR_STORE_k   the result goes into the variable */
+#define FUSED_ARITH_STEPS(X, k)                                              \
+    X(TOP_##k, "operand; DBL" #k)                                            \
+    X(PAIR_##k, "operand; operand; DBL" #k)                                  \
+    X(STORE_##k, "DBL" #k "; POPDBLSYM")                                     \
+    X(TOP_STORE_##k, "operand; DBL" #k "; POPDBLSYM")                        \
+    X(PAIR_STORE_##k, "operand; operand; DBL" #k "; POPDBLSYM")
+
+/* For each comparison k: k_DECIDE compares the two top entries,
+ * TOP_k_DECIDE the top with the operand, PAIR_k_DECIDE two operands. */
+#define FUSED_REL_STEPS(X, k)                                                \
+    X(k##_DECIDE, #k "; DECIDE")                                             \
+    X(TOP_##k##_DECIDE, "operand; " #k "; DECIDE")                           \
+    X(PAIR_##k##_DECIDE, "operand; operand; " #k "; DECIDE")
+
+/* The two sides of "a and b" or "a or b" when each is a comparison k, l
  * being AND or OR:
- * fk_SHORT_l       k; lSHORT; GOTO      the left side: a result that
- *                                       decides goes on where the whole
- *                                       "and" or "or" is done with (see
- *                                       below), else it stays for the right
- * fTOP_k_SHORT_l   operand; k; lSHORT; GOTO
- * fPAIR_k_SHORT_l  operand; operand; k; lSHORT; GOTO
- * fk_l_DECIDE      k; l; DECIDE         the right side, joined with the
- *                                       left side's value below it, and the
- *                                       branch
- * fTOP_k_l_DECIDE  operand; k; l; DECIDE
- * fPAIR_k_l_DECIDE operand; operand; k; l; DECIDE
+ *   k_SHORT_l, TOP_k_SHORT_l, PAIR_k_SHORT_l   the left side: a result
+ *       that decides goes on where the whole "and" or "or" is done with
+ *       (see below), else it stays for the right
+ *   k_l_DECIDE, TOP_k_l_DECIDE, PAIR_k_l_DECIDE   the right side, joined
+ *       with the left side's value below it, and the branch
  * The labels between k and l (where the left side's GOTO lands) are passed
  * over.  Where the left side decides is kept in its lSHORT command: its
  * `after` is where the run goes on, and its `with` is set when the result
  * (0 for "and", 1 for "or") must be pushed there, that is unless l is
  * followed by a DECIDE, whose branch is then taken at once. */
-#define FUSED_LOGIC_OPS(k)                                                   \
-    f##k##_SHORT_AND, fTOP_##k##_SHORT_AND, fPAIR_##k##_SHORT_AND,           \
-    f##k##_SHORT_OR, fTOP_##k##_SHORT_OR, fPAIR_##k##_SHORT_OR,              \
-    f##k##_AND_DECIDE, fTOP_##k##_AND_DECIDE, fPAIR_##k##_AND_DECIDE,        \
-    f##k##_OR_DECIDE, fTOP_##k##_OR_DECIDE, fPAIR_##k##_OR_DECIDE,
-    FUSED_REL(FUSED_LOGIC_OPS)
-#undef FUSED_LOGIC_OPS
-    fAND_DECIDE,    /* AND; DECIDE */
-    fOR_DECIDE,     /* OR; DECIDE */
-    fCOPY,          /* operand; POPDBLSYM */
-    fMARK_OPERAND,  /* PUSHFREE; operand */
-    fMARK_OPERANDS, /* PUSHFREE; operand; operand */
-    fELEMENT1,      /* PUSHFREE; operand; DOARRAY reading a number */
-    fELEMENT2,      /* PUSHFREE; operand; operand; DOARRAY reading a number */
-    fSTORE_ELEMENT1, /* PUSHFREE; operand; operand; DOARRAY assigning a number */
-    fSTORE_ELEMENT2, /* PUSHFREE; operand; operand; operand; DOARRAY assigning a number */
-    fFOR_HEAD,      /* operand; operand; operand; SKIPONCE: start, end and step of a FOR */
-    fFOR_HEAD2,     /* operand; operand; SKIPONCE: end and step, after a start worked out */
-    fFOR_STEP,      /* PUSHDBLSYM v; FORINCREMENT; POPDBLSYM v; PUSHDBLSYM v; FORCHECK; DECIDE */
-    fLEND_TEXT,     /* PUSHSTRSYM v, whose text a built-in function only reads */
-    fAPPEND_START,  /* PUSHSTRSYM v, where the text of v is only appended to (below) */
-    fAPPEND_CALLS_START, /* the same, where the first piece may call a subroutine */
-    fAPPEND_END,    /* CONCAT; POPSTRSYM v, ending v = v + an expression */
-    fAPPEND_PIECE,  /* CONCAT adding one piece of v = v + e1 + e2 ... to v, the rest to come */
-    fENTER_SUB,     /* PUSHSYMLIST; CLEARREFS; NUMPARAM; the parameters; REQUIRE; POP */
-    fLEAVE_SUB,     /* CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN */
+#define FUSED_LOGIC_STEPS(X, k)                                              \
+    X(k##_SHORT_AND, #k "; ANDSHORT; GOTO")                                  \
+    X(TOP_##k##_SHORT_AND, "operand; " #k "; ANDSHORT; GOTO")                \
+    X(PAIR_##k##_SHORT_AND, "operand; operand; " #k "; ANDSHORT; GOTO")      \
+    X(k##_SHORT_OR, #k "; ORSHORT; GOTO")                                    \
+    X(TOP_##k##_SHORT_OR, "operand; " #k "; ORSHORT; GOTO")                  \
+    X(PAIR_##k##_SHORT_OR, "operand; operand; " #k "; ORSHORT; GOTO")        \
+    X(k##_AND_DECIDE, #k "; AND; DECIDE")                                    \
+    X(TOP_##k##_AND_DECIDE, "operand; " #k "; AND; DECIDE")                  \
+    X(PAIR_##k##_AND_DECIDE, "operand; operand; " #k "; AND; DECIDE")        \
+    X(k##_OR_DECIDE, #k "; OR; DECIDE")                                      \
+    X(TOP_##k##_OR_DECIDE, "operand; " #k "; OR; DECIDE")                    \
+    X(PAIR_##k##_OR_DECIDE, "operand; operand; " #k "; OR; DECIDE")
+
+/* Every fused step, in the order of their ops: X(name, the run of commands
+ * it stands for).  The step's op is f<name>, and the loop's handler of it
+ * the label step_<name> (command.cpp), which the loop's table of steps
+ * takes from this list. */
+#define FUSED_STEPS(X)                                                       \
+    FUSED_ARITH(FUSED_ARITH_STEPS, X)                                        \
+    FUSED_REL(FUSED_REL_STEPS, X)                                            \
+    FUSED_REL(FUSED_LOGIC_STEPS, X)                                          \
+    X(AND_DECIDE, "AND; DECIDE")                                             \
+    X(OR_DECIDE, "OR; DECIDE")                                               \
+    X(COPY, "operand; POPDBLSYM")                                            \
+    X(MARK_OPERAND, "PUSHFREE; operand")                                     \
+    X(MARK_OPERANDS, "PUSHFREE; operand; operand")                           \
+    X(ELEMENT1, "PUSHFREE; operand; DOARRAY reading a number")               \
+    X(ELEMENT2, "PUSHFREE; operand; operand; DOARRAY reading a number")      \
+    X(STORE_ELEMENT1, "PUSHFREE; operand; operand; DOARRAY assigning a number") \
+    X(STORE_ELEMENT2, "PUSHFREE; operand; operand; operand; DOARRAY assigning a number") \
+    X(FOR_HEAD, "operand; operand; operand; SKIPONCE: start, end and step of a FOR") \
+    X(FOR_HEAD2, "operand; operand; SKIPONCE: end and step, after a start worked out") \
+    X(FOR_STEP, "PUSHDBLSYM v; FORINCREMENT; POPDBLSYM v; PUSHDBLSYM v; FORCHECK; DECIDE") \
+    X(LEND_TEXT, "PUSHSTRSYM v, whose text a built-in function only reads")  \
+    X(APPEND_START, "PUSHSTRSYM v, where the text of v is only appended to (below)") \
+    X(APPEND_CALLS_START, "the same, where the first piece may call a subroutine") \
+    X(APPEND_END, "CONCAT; POPSTRSYM v, ending v = v + an expression")       \
+    X(APPEND_PIECE, "CONCAT adding one piece of v = v + e1 + e2 ... to v, the rest to come") \
+    X(ENTER_SUB, "PUSHSYMLIST; CLEARREFS; NUMPARAM; the parameters; REQUIRE; POP") \
+    X(LEAVE_SUB, "CLEARREFS; POPSYMLIST; RETVAL; RET_FROM_FUN")
+
+enum fused_op : unsigned short {
+    fFIRST = cLAST_COMMAND + 1,
+#define FUSED_OP(name, meaning) f##name,
+    FUSED_STEPS(FUSED_OP)
+#undef FUSED_OP
     fLAST
 };
 

@@ -5,7 +5,9 @@
  * command records and then runs that list on a value stack.  Everything here
  * is plain records and procedures owned by the interpreter thread; nothing is
  * locked.  Each file keeps its own part of the interface in a section below;
- * the command types themselves are listed once, in commands.def. */
+ * the command types themselves are listed once, in commands.def and, for
+ * the GUI statements, in seam/gui_calls.list, which the build merges into
+ * command_rows.def. */
 #pragma once
 
 #include <vector>
@@ -26,20 +28,20 @@
 /* Program states. */
 enum { STATE_STARTING = 0, STATE_INITIALISED, STATE_COMPILING, STATE_RUNNING, STATE_FINISHED };
 
-/* Command types: cXXX = number (see commands.def).  cLAST_COMMAND, one
+/* Command types: cXXX = number (see command_rows.def).  cLAST_COMMAND, one
  * past the last row, is the number of types: the rows are numbered from 0
  * without a gap. */
 enum command_type {
 #define CMD(num, name, debug, exec) c##name = num,
-#include "commands.def"
+#include "command_rows.def"
 #undef CMD
     cLAST_COMMAND
 };
 #define CMD(num, name, debug, exec) +1
 static_assert(0
-#include "commands.def"
+#include "command_rows.def"
                   == cLAST_COMMAND,
-              "commands.def numbers its rows from 0 without a gap");
+              "command_rows.def numbers its rows from 0 without a gap");
 #undef CMD
 
 /* Value-stack entry types; 10 to 12 are only expectations for pop. */
@@ -298,9 +300,9 @@ command *skip_passive(command *c);
  * command to go on with, or null when the dispatcher must run it. */
 command *quick_string_builtin(command *cmd);
 
-/* Every executor, named x_<executor> after commands.def. */
+/* Every executor, named x_<executor> after command_rows.def. */
 #define CMD(num, name, debug, exec) void x_##exec(command *cmd, void *app);
-#include "commands.def"
+#include "command_rows.def"
 #undef CMD
 
 /* ------------------------------------------------------------------ */

@@ -5,6 +5,8 @@
 
 writes into OUTPUT_FOLDER:
 
+    command_rows.def  the whole command table: the rows of COMMANDS_DEF and
+                      those of the listed statements, in type-number order
     qi_rows.h         the polling and GUI tables of qi.h
     gui_handlers.cpp  the interpreter's handlers of the listed statements and
                       functions
@@ -13,7 +15,8 @@ writes into OUTPUT_FOLDER:
 A file is written only when its text changes, so that an unchanged list
 rebuilds nothing. The list's header says what each column means; a row that
 does not fit its command or function code (unknown code, wrong number of
-values or result kind) stops the build with a message naming the row.
+values or result kind, a type number taken twice or left out) stops the build
+with a message naming the row.
 """
 
 import os
@@ -84,9 +87,10 @@ class Row:
         body, _, form = line.partition("#")
         self.form = form.strip()
         words = body.split()
-        if len(words) < 6:
-            raise ListError(f"{where}: a row needs code, window, result, qi, mode and method")
-        self.code, self.window, result, self.qi, mode, self.method = words[:6]
+        if len(words) < 7:
+            raise ListError(f"{where}: a row needs code, command, window, result, qi, mode and method")
+        self.code, command, self.window, result, self.qi, mode, self.method = words[:7]
+        self.read_command(command)
         if self.window not in WINDOW_RULES:
             raise ListError(f"{where}: unknown window rule '{self.window}'")
         if result not in RESULTS:
@@ -102,11 +106,26 @@ class Row:
         if mode == "post" and result != "void":
             raise ListError(f"{where}: a posted call answers nothing")
         self.mode = mode
-        self.params = [Param(p, where) for p in words[6:]]
+        self.params = [Param(p, where) for p in words[7:]]
         self.values = [v for p in self.params for v in p.values]
         for kind in ("rect", "point"):
             if sum(1 for p in self.params if p.kind == kind) > 1:
                 raise ListError(f"{where}: at most one {kind}")
+
+    def read_command(self, text):
+        """The command column: number:executor[:NAME] for a statement."""
+        if not self.code.startswith("c"):
+            if text != "-":
+                raise ListError(f"{self.where}: only a statement has a command type")
+            return
+        parts = text.split(":")
+        if len(parts) not in (2, 3) or not parts[0].isdigit() or not re.fullmatch(r"\w+", parts[1]):
+            raise ListError(f"{self.where}: the command column is number:executor or number:executor:NAME")
+        if parts[1] in ("none", "loop", "never"):
+            raise ListError(f"{self.where}: a statement needs an executor of its own")
+        self.number = int(parts[0])
+        self.executor = parts[1]
+        self.debug = parts[2] if len(parts) == 3 else "???"
 
     @property
     def is_statement(self):
@@ -144,16 +163,31 @@ def read_list(path):
     return rows
 
 
+class CommandRow:
+    """One row of the command table written by hand in commands.def."""
+
+    def __init__(self, number, name, executor, text):
+        self.number = number
+        self.name = name
+        self.executor = executor
+        self.text = text
+
+
 def read_commands(path):
-    """Command enum name (with its c prefix) -> executor name."""
-    commands = {}
-    pattern = re.compile(r'^\s*CMD\(\s*\d+\s*,\s*(\w+)\s*,\s*"[^"]*"\s*,\s*(\w+)')
+    """The hand-written rows of the command table."""
+    rows = []
+    numbers = set()
+    pattern = re.compile(r'^\s*CMD\(\s*(\d+)\s*,\s*(\w+)\s*,\s*"[^"]*"\s*,\s*(\w+)')
     with open(path, encoding="utf-8") as handle:
         for line in handle:
             match = pattern.match(line)
             if match:
-                commands["c" + match.group(1)] = match.group(2)
-    return commands
+                number = int(match.group(1))
+                if number in numbers:
+                    raise ListError(f"{path}: type {number} is listed twice")
+                numbers.add(number)
+                rows.append(CommandRow(number, "c" + match.group(2), match.group(3), line.rstrip("\n")))
+    return rows
 
 
 def read_function_codes(path):
@@ -167,17 +201,21 @@ def read_function_codes(path):
 
 
 def check(rows, commands, codes):
-    executors = {}
+    executors = {c.executor: c.name for c in commands}
+    numbers = {c.number: c.name for c in commands}
+    names = set(numbers.values())
     for row in rows:
         popped = sum(1 for v in row.values if v.popped)
         if row.is_statement:
-            if row.code not in commands:
-                raise ListError(f"{row.where}: no command {row.code} in commands.def")
-            executor = commands[row.code]
-            if executor in executors:
-                raise ListError(f"{row.where}: x_{executor} also runs {executors[executor]}")
-            executors[executor] = row.code
-            row.executor = executor
+            if row.code in names:
+                raise ListError(f"{row.where}: {row.code} is also a row of commands.def")
+            if row.number in numbers:
+                raise ListError(f"{row.where}: type {row.number} is also {numbers[row.number]}")
+            if row.executor in executors:
+                raise ListError(f"{row.where}: x_{row.executor} also runs {executors[row.executor]}")
+            executors[row.executor] = row.code
+            numbers[row.number] = row.code
+            names.add(row.code)
         elif row.is_function:
             if row.code not in codes:
                 raise ListError(f"{row.where}: no function code {row.code}")
@@ -191,6 +229,25 @@ def check(rows, commands, codes):
 
 
 HEADER = "// Made by seam/gen_gui_calls.py from seam/gui_calls.list: edit the list, not this file.\n"
+
+
+def command_rows(rows, commands, list_path):
+    """The command table in type-number order, from 0 without a gap."""
+    table = {c.number: c.text for c in commands}
+    for row in rows:
+        if row.is_statement:
+            name = row.code[1:]
+            text = (f"CMD({row.number:<3}, {name + ',':<21} {chr(34) + row.debug + chr(34) + ',':<23} "
+                    f"{row.executor + ')':<21}")
+            table[row.number] = text + (f" /* {row.form} */" if row.form else "")
+    for number in range(len(table)):
+        if number not in table:
+            raise ListError(f"{list_path}: no row gives command type {number}")
+    out = ["/* Made by seam/gen_gui_calls.py from interpreter/commands.def and seam/gui_calls.list:\n"
+           " * edit those, not this file.  Every command type, in type-number order, from\n"
+           " * 0 without a gap; commands.def says what the columns mean. */\n"]
+    out += [table[n] + "\n" for n in range(len(table))]
+    return "".join(out)
 
 
 def qi_rows(rows):
@@ -412,11 +469,14 @@ def main(argv):
     list_path, commands_path, codes_path, folder = argv[1:]
     try:
         rows = read_list(list_path)
-        check(rows, read_commands(commands_path), read_function_codes(codes_path))
+        commands = read_commands(commands_path)
+        check(rows, commands, read_function_codes(codes_path))
+        table = command_rows(rows, commands, list_path)
     except ListError as error:
         print(f"gen_gui_calls.py: {error}", file=sys.stderr)
         return 1
     os.makedirs(folder, exist_ok=True)
+    write_if_changed(os.path.join(folder, "command_rows.def"), table)
     write_if_changed(os.path.join(folder, "qi_rows.h"), qi_rows(rows))
     write_if_changed(os.path.join(folder, "gui_handlers.cpp"), handlers(rows))
     write_if_changed(os.path.join(folder, "gui_bridge.cpp"), bridge(rows))
