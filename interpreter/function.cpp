@@ -128,15 +128,7 @@ static command *quick_mid(command *cmd) {
         size_t cn = strlen(c);
         int order = memcmp(n ? s + first : "", c, n < cn ? n : cn);
         if (!order) order = n < cn ? -1 : n > cn ? 1 : 0;
-        bool result = false;
-        switch (rel->type) {
-        case cSTREQ: result = order == 0; break;
-        case cSTRNE: result = order != 0; break;
-        case cSTRLT: result = order < 0; break;
-        case cSTRLE: result = order <= 0; break;
-        case cSTRGT: result = order > 0; break;
-        case cSTRGE: result = order >= 0; break;
-        }
+        bool result = string_relation(rel->type, order);
         entry_to_number(se, result ? 1 : 0);
         return rel->next;
     }

@@ -117,15 +117,7 @@ void x_strrelop(command *cmd, void *) {
     stackentry *ae = pop(SE_STRING);
     int order = strcmp(entry_text(ae), b ? b : "");
     my_free(b);
-    bool result = false;
-    switch (cmd->type) {
-    case cSTREQ: result = order == 0; break;
-    case cSTRNE: result = order != 0; break;
-    case cSTRLT: result = order < 0; break;
-    case cSTRLE: result = order <= 0; break;
-    case cSTRGT: result = order > 0; break;
-    case cSTRGE: result = order >= 0; break;
-    }
+    bool result = string_relation(cmd->type, order);
     push_number(result ? 1 : 0);
 }
 

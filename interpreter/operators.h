@@ -34,6 +34,20 @@ __attribute__((always_inline)) inline bool compare(int type, double a, double b)
     }
 }
 
+/* A string comparison: whether the relation `type` (cSTREQ ... cSTRGE) holds
+ * between two texts whose order (as strcmp gives it) is `order`. */
+__attribute__((always_inline)) inline bool string_relation(int type, int order) {
+    switch (type) {
+    case cSTREQ: return order == 0;
+    case cSTRNE: return order != 0;
+    case cSTRLT: return order < 0;
+    case cSTRLE: return order <= 0;
+    case cSTRGT: return order > 0;
+    case cSTRGE: return order >= 0;
+    }
+    return false;
+}
+
 /* Whether AND, OR and NOT take a number as true: its whole part, as
  * to_int gives it, is not 0 (a NaN is false). */
 __attribute__((always_inline)) inline bool truth(double d) { return d >= 1 || d <= -1; }
