@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "GuiThread.h"
+#include "Window.h"
 
 namespace {
 
@@ -260,6 +261,7 @@ void BAlert::open(int32 *answer, std::binary_semaphore *pressed) {
             shownAlerts.erase(std::remove(shownAlerts.begin(), shownAlerts.end(), this),
                               shownAlerts.end());
             dialog->hide();
+            hand_on_activation(dialog);
             pressed->release();
         });
     }

@@ -15,6 +15,7 @@
 #include <QTreeView>
 
 #include "GuiThread.h"
+#include "Window.h"
 
 namespace fs = std::filesystem;
 
@@ -244,6 +245,7 @@ void BFilePanel::finished(bool accepted) {
     }
     // The dialog has hidden itself; whatever closed it, the target hears so.
     forget(this);
+    hand_on_activation(dialog);
     target.SendMessage(BMessage(B_CANCEL));
 }
 

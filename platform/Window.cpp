@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMoveEvent>
@@ -154,6 +155,13 @@ void BWindow::handOnActivation() {
     if (hasWindowManager() || !be_app) return;
     // As a window manager does when the active window goes.
     if (BWindow *next = be_app->nextActiveWindow(this)) next->Activate();
+}
+
+void hand_on_activation(QWidget *gone) {
+    if (hasWindowManager() || !be_app) return;
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != gone) return;
+    if (BWindow *next = be_app->nextActiveWindow(nullptr)) next->Activate();
 }
 
 void BWindow::Activate(bool active) {

@@ -12,7 +12,9 @@
 // quits (and is deleted) only when that answers true. Where no window manager
 // runs (Qt's offscreen platform), the window does its part: when the active
 // window is hidden or quits, the program's window that was active before it
-// (else its newest shown one) becomes active. A message posted to the
+// (else its newest shown one) becomes active; alerts and file panels hand
+// activation back in the same way when they close (hand_on_activation).
+// A message posted to the
 // window reaches MessageReceived at once: everything runs on the GUI thread,
 // and a control that sends one may be gone by the time a queued message would
 // arrive.
@@ -121,3 +123,10 @@ private:
     BMessage *currentMessage = nullptr;
     QPointer<QWidget> widget;
 };
+
+// Where no window manager runs: called when a top-level window that is none
+// of the program's windows (an alert's, a file panel's) has been hidden. When
+// it was the active window, or no window is active, the program's window that
+// was active before it (else its newest shown one) becomes active, as a
+// window manager makes it.
+void hand_on_activation(QWidget *gone);
