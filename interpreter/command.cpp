@@ -641,6 +641,21 @@ void run_it(void *app) {
             arg->prev = marker;
             arg->next = stackhead;
             stackhead->prev = arg;
+        } else if (arg != stackroot && arg->prev != stackroot && arg->prev->prev != stackroot &&
+                   arg->prev->prev->type == SE_FREE) {
+            /* Two arguments: marker, first, second, return entry becomes
+             * return entry, marker, second, first. */
+            stackentry *first = arg->prev, *marker = first->prev, *under = marker->prev;
+            under->next = ret;
+            ret->prev = under;
+            ret->next = marker;
+            marker->prev = ret;
+            marker->next = arg;
+            arg->prev = marker;
+            arg->next = first;
+            first->prev = arg;
+            first->next = stackhead;
+            stackhead->prev = first;
         } else {
             current = cmd;
             reshufflestack(ret);
