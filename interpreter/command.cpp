@@ -177,6 +177,27 @@ static inline command *past_skiponce(command *skip) {
     return following;
 }
 
+/* The loop variable of a FOR's step (fFOR_STEP), when the step's three
+ * commands have all resolved it; else none. */
+static inline double *for_step_variable(command *step) {
+    double *v = (double *)step->symbol;
+    command *store = step->with;
+    if (!v || store->symbol != v || store->next->symbol != v) return nullptr;
+    return v;
+}
+
+/* The step itself, with start, end and step of its FOR: the variable goes
+ * up by the step and is checked against start and end.  Answers where the
+ * run goes on. */
+__attribute__((always_inline)) static inline command *for_step_next(command *step, double *v, double s0, double e,
+                                                                    double st) {
+    double before = *v;
+    double value = before + st;
+    *v = value;
+    bool inside = !for_step_ends(step->next, before, value, st) && for_in_range(value, s0, e, st);
+    return inside ? step->after->next : step->after;
+}
+
 /* The root entry is never a number (its type stays SE_ROOT), so its type
  * alone tells. */
 static inline bool is_number(const stackentry *e) { return e->type == SE_NUMBER; }
@@ -995,10 +1016,21 @@ void run_it(void *app) {
         OPERAND(cmd, start);
         OPERAND(cmd->with, end);
         OPERAND(cmd->with->next, step);
-        push_result(*start);
-        push_result(*end);
-        push_result(*step);
-        cmd = past_skiponce(cmd->after);
+        const double s0 = *start, e = *end, st = *step;
+        command *following = past_skiponce(cmd->after);
+        if (following->op == fFOR_STEP) {
+            /* Back at the head after a pass: the step that follows takes
+             * start, end and step from here, not from the stack. */
+            double *v = for_step_variable(following);
+            if (v) {
+                cmd = for_step_next(following, v, s0, e, st);
+                DISPATCH();
+            }
+        }
+        push_result(s0);
+        push_result(e);
+        push_result(st);
+        cmd = following;
         DISPATCH();
     }
     for_head2: {
@@ -1012,21 +1044,16 @@ void run_it(void *app) {
     for_step: {
         /* The loop variable goes up by the step and is checked against
          * start and end, which the FOR head pushed with the step. */
-        double *v = (double *)cmd->symbol;
-        command *store = cmd->with;
-        if (!v || store->symbol != v || store->next->symbol != v) PLAIN();
+        double *v = for_step_variable(cmd);
+        if (!v) PLAIN();
         stackentry *step = stackhead->prev;
         if (!is_number(step)) PLAIN();
         stackentry *end = step->prev;
         if (!is_number(end)) PLAIN();
         stackentry *start = end->prev;
         if (!is_number(start)) PLAIN();
-        double before = *v, st = step->value, e = end->value, s0 = start->value;
-        double value = before + st;
-        *v = value;
-        bool inside = !for_step_ends(cmd->next, before, value, st) && for_in_range(value, s0, e, st);
         stackhead = start;
-        cmd = inside ? cmd->after->next : cmd->after;
+        cmd = for_step_next(cmd, v, start->value, end->value, step->value);
         DISPATCH();
     }
     lend_text:
