@@ -231,6 +231,43 @@ static void bind_users(sub_frame *frame, bool to_slots) {
     frame->bound = to_slots;
 }
 
+/* The values of n numeric symbols in `slots` go to the n symbols of a
+ * scope's list from `saved` on, or come back from there.  Most subroutines
+ * have one or two parameters: those counts go without a loop. */
+__attribute__((always_inline)) static inline void save_numbers(const symbol *slots, symbol *saved, int n) {
+    switch (n) {
+    case 2:
+        saved->value = slots[0].value;
+        saved->next->value = slots[1].value;
+        return;
+    case 3:
+        saved->value = slots[0].value;
+        saved = saved->next;
+        saved->value = slots[1].value;
+        saved->next->value = slots[2].value;
+        return;
+    default:
+        for (int i = 0; i < n; i++, saved = saved->next) saved->value = slots[i].value;
+    }
+}
+
+__attribute__((always_inline)) static inline void restore_numbers(symbol *slots, const symbol *saved, int n) {
+    switch (n) {
+    case 2:
+        slots[0].value = saved->value;
+        slots[1].value = saved->next->value;
+        return;
+    case 3:
+        slots[0].value = saved->value;
+        saved = saved->next;
+        slots[1].value = saved->value;
+        slots[2].value = saved->next->value;
+        return;
+    default:
+        for (int i = 0; i < n; i++, saved = saved->next) slots[i].value = saved->value;
+    }
+}
+
 /* An activation of the subroutine ends, with its scope still innermost:
  * the values in `slots` go (back to an outer activation's, when one made
  * through them is active), and when the activation now innermost has
@@ -240,8 +277,7 @@ __attribute__((always_inline)) static inline void end_activation(sub_frame *fram
         const bool restore = --frame->in_slots > 0;
         symbol *saved = scope->first;
         if (!frame->strings) {
-            if (restore)
-                for (int i = 0; i < frame->symbols; i++, saved = saved->next) frame->slots[i].value = saved->value;
+            if (restore) restore_numbers(frame->slots, saved, frame->symbols);
         } else {
             for (int i = 0; i < frame->symbols; i++, saved = saved->next) {
                 symbol *s = &frame->slots[i];
@@ -318,7 +354,7 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
          * for this one's return. */
         symbol *saved = scope->first;
         if (!frame->strings) {
-            for (int i = 0; i <= count; i++, saved = saved->next) saved->value = slots[i].value;
+            save_numbers(slots, saved, count + 1);
         } else {
             for (int i = 0; i <= count; i++, saved = saved->next) {
                 symbol *s = &slots[i];
