@@ -177,6 +177,27 @@ static inline command *past_skiponce(command *skip) {
     return following;
 }
 
+/* The loop variable of a FOR's step (fFOR_STEP), when the step's three
+ * commands have all resolved it; else none. */
+static inline double *for_step_variable(command *step) {
+    double *v = (double *)step->symbol;
+    command *store = step->with;
+    if (!v || store->symbol != v || store->next->symbol != v) return nullptr;
+    return v;
+}
+
+/* The step itself, with start, end and step of its FOR: the variable goes
+ * up by the step and is checked against start and end.  Answers where the
+ * run goes on. */
+__attribute__((always_inline)) static inline command *for_step_next(command *step, double *v, double s0, double e,
+                                                                    double st) {
+    double before = *v;
+    double value = before + st;
+    *v = value;
+    bool inside = !for_step_ends(step->next, before, value, st) && for_in_range(value, s0, e, st);
+    return inside ? step->after->next : step->after;
+}
+
 /* The root entry is never a number (its type stays SE_ROOT), so its type
  * alone tells. */
 static inline bool is_number(const stackentry *e) { return e->type == SE_NUMBER; }
@@ -210,6 +231,43 @@ static void bind_users(sub_frame *frame, bool to_slots) {
     frame->bound = to_slots;
 }
 
+/* The values of n numeric symbols in `slots` go to the n symbols of a
+ * scope's list from `saved` on, or come back from there.  Most subroutines
+ * have one or two parameters: those counts go without a loop. */
+__attribute__((always_inline)) static inline void save_numbers(const symbol *slots, symbol *saved, int n) {
+    switch (n) {
+    case 2:
+        saved->value = slots[0].value;
+        saved->next->value = slots[1].value;
+        return;
+    case 3:
+        saved->value = slots[0].value;
+        saved = saved->next;
+        saved->value = slots[1].value;
+        saved->next->value = slots[2].value;
+        return;
+    default:
+        for (int i = 0; i < n; i++, saved = saved->next) saved->value = slots[i].value;
+    }
+}
+
+__attribute__((always_inline)) static inline void restore_numbers(symbol *slots, const symbol *saved, int n) {
+    switch (n) {
+    case 2:
+        slots[0].value = saved->value;
+        slots[1].value = saved->next->value;
+        return;
+    case 3:
+        slots[0].value = saved->value;
+        saved = saved->next;
+        slots[1].value = saved->value;
+        slots[2].value = saved->next->value;
+        return;
+    default:
+        for (int i = 0; i < n; i++, saved = saved->next) slots[i].value = saved->value;
+    }
+}
+
 /* An activation of the subroutine ends, with its scope still innermost:
  * the values in `slots` go (back to an outer activation's, when one made
  * through them is active), and when the activation now innermost has
@@ -219,8 +277,7 @@ __attribute__((always_inline)) static inline void end_activation(sub_frame *fram
         const bool restore = --frame->in_slots > 0;
         symbol *saved = scope->first;
         if (!frame->strings) {
-            if (restore)
-                for (int i = 0; i < frame->symbols; i++, saved = saved->next) frame->slots[i].value = saved->value;
+            if (restore) restore_numbers(frame->slots, saved, frame->symbols);
         } else {
             for (int i = 0; i < frame->symbols; i++, saved = saved->next) {
                 symbol *s = &frame->slots[i];
@@ -297,7 +354,7 @@ __attribute__((always_inline)) static inline bool enter_subroutine(sub_frame *fr
          * for this one's return. */
         symbol *saved = scope->first;
         if (!frame->strings) {
-            for (int i = 0; i <= count; i++, saved = saved->next) saved->value = slots[i].value;
+            save_numbers(slots, saved, count + 1);
         } else {
             for (int i = 0; i <= count; i++, saved = saved->next) {
                 symbol *s = &slots[i];
@@ -615,6 +672,21 @@ void run_it(void *app) {
             arg->prev = marker;
             arg->next = stackhead;
             stackhead->prev = arg;
+        } else if (arg != stackroot && arg->prev != stackroot && arg->prev->prev != stackroot &&
+                   arg->prev->prev->type == SE_FREE) {
+            /* Two arguments: marker, first, second, return entry becomes
+             * return entry, marker, second, first. */
+            stackentry *first = arg->prev, *marker = first->prev, *under = marker->prev;
+            under->next = ret;
+            ret->prev = under;
+            ret->next = marker;
+            marker->prev = ret;
+            marker->next = arg;
+            arg->prev = marker;
+            arg->next = first;
+            first->prev = arg;
+            first->next = stackhead;
+            stackhead->prev = first;
         } else {
             current = cmd;
             reshufflestack(ret);
@@ -954,10 +1026,21 @@ void run_it(void *app) {
         OPERAND(cmd, start);
         OPERAND(cmd->with, end);
         OPERAND(cmd->with->next, step);
-        push_result(*start);
-        push_result(*end);
-        push_result(*step);
-        cmd = past_skiponce(cmd->after);
+        const double s0 = *start, e = *end, st = *step;
+        command *following = past_skiponce(cmd->after);
+        if (following->op == fFOR_STEP) {
+            /* Back at the head after a pass: the step that follows takes
+             * start, end and step from here, not from the stack. */
+            double *v = for_step_variable(following);
+            if (v) {
+                cmd = for_step_next(following, v, s0, e, st);
+                DISPATCH();
+            }
+        }
+        push_result(s0);
+        push_result(e);
+        push_result(st);
+        cmd = following;
         DISPATCH();
     }
     step_FOR_HEAD2: {
@@ -971,21 +1054,16 @@ void run_it(void *app) {
     step_FOR_STEP: {
         /* The loop variable goes up by the step and is checked against
          * start and end, which the FOR head pushed with the step. */
-        double *v = (double *)cmd->symbol;
-        command *store = cmd->with;
-        if (!v || store->symbol != v || store->next->symbol != v) PLAIN();
+        double *v = for_step_variable(cmd);
+        if (!v) PLAIN();
         stackentry *step = stackhead->prev;
         if (!is_number(step)) PLAIN();
         stackentry *end = step->prev;
         if (!is_number(end)) PLAIN();
         stackentry *start = end->prev;
         if (!is_number(start)) PLAIN();
-        double before = *v, st = step->value, e = end->value, s0 = start->value;
-        double value = before + st;
-        *v = value;
-        bool inside = !for_step_ends(cmd->next, before, value, st) && for_in_range(value, s0, e, st);
         stackhead = start;
-        cmd = inside ? cmd->after->next : cmd->after;
+        cmd = for_step_next(cmd, v, start->value, end->value, step->value);
         DISPATCH();
     }
     step_LEND_TEXT:

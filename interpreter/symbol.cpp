@@ -36,6 +36,20 @@ const char *intern_name(const char *name) {
 symbol *spare_symbols = nullptr;
 static symlist *free_scopes = nullptr;
 
+/* Fresh records are made a block at a time (none is ever given back):
+ * a deep recursion needs a scope and its symbols for every level, and one
+ * allocation each would cost about as much as the call itself. */
+template <typename T, int BLOCK> static T *fresh_record(void) {
+    static T *spare = nullptr;
+    static int left = 0;
+    if (left == 0) {
+        spare = new T[BLOCK];
+        left = BLOCK;
+    }
+    left--;
+    return spare++;
+}
+
 /* A hash of a scope's symbols by type and name, so that a large global scope
  * does not make each first lookup walk every symbol.  The list itself keeps
  * the creation order that the dump shows. */
@@ -52,7 +66,7 @@ static symbol *new_symbol(int type, const char *interned) {
         spare_symbols = s->next;
         *s = symbol();
     } else {
-        s = new symbol;
+        s = fresh_record<symbol, 64>();
     }
     s->type = type;
     s->name = (char *)interned;
@@ -153,7 +167,7 @@ void pushsymlist(void) {
         free_scopes = scope->next;
         *scope = symlist();
     } else {
-        scope = new symlist;
+        scope = fresh_record<symlist, 32>();
     }
     if (!symroot) {
         symroot = scope;
