@@ -11,6 +11,12 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#ifdef QEL_HAVE_XCB
+#include <cstdlib>
+
+#include <xcb/xcb.h>
+#endif
+
 #include "Application.h"
 #include "View.h"
 
@@ -30,6 +36,10 @@ namespace {
 // window manager (tooltips) keep theirs.
 class WindowWidget : public QWidget {
 public:
+    // Whether the window manager is asked for a border and nothing else (no
+    // title bar), which no combination of Qt's window flags asks for.
+    bool borderOnly = false;
+
     explicit WindowWidget(BWindow *window) : window(window) {
         setAttribute(Qt::WA_DeleteOnClose, false);
         setFocusPolicy(Qt::NoFocus);
@@ -46,7 +56,15 @@ public:
             if (QWindow *handle = windowHandle()) handle->destroy();
         }
         shownBefore = false;
+        bool border = borderOnly && !bypassesWindowManager();
+        if (border) {
+            // On the new window, before the manager first sees it mapped.
+            winId();
+            askForBorderOnly();
+        }
         show();
+        // Again, in case Qt wrote its own hints while showing it.
+        if (border) askForBorderOnly();
     }
 
 protected:
@@ -74,6 +92,32 @@ protected:
     }
 
 private:
+    // Qt turns a customised frame without a title bar into a window without
+    // any decoration. The window manager is told instead, in the Motif hints
+    // that Qt writes itself otherwise, to draw the border alone. Only on X;
+    // elsewhere the window keeps what Qt's flags give.
+    void askForBorderOnly() {
+#ifdef QEL_HAVE_XCB
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        QWindow *handle = windowHandle();
+        if (!x11 || !handle) return;
+        xcb_connection_t *connection = x11->connection();
+        if (!connection) return;
+        static const char name[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        if (!reply) return;
+        xcb_atom_t atom = reply->atom;
+        free(reply);
+        // flags (decorations given), functions, decorations (border),
+        // input mode, status
+        const uint32_t hints[5] = {1u << 1, 0, 1u << 1, 0, 0};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()),
+                            atom, atom, 32, 5, hints);
+        xcb_flush(connection);
+#endif
+    }
+
     bool bypassesWindowManager() const {
         Qt::WindowType type = windowType();
         return type == Qt::ToolTip || type == Qt::Popup ||
@@ -343,7 +387,9 @@ void BWindow::applyHints() {
         hints = Qt::Tool;
         titled = true;
         break;
-    case B_MODAL_WINDOW_LOOK:  // a border without a title bar
+    // A border without a title bar: Qt's flags ask for no decoration at
+    // all, and the widget asks the window manager for the border itself.
+    case B_MODAL_WINDOW_LOOK:
         hints = Qt::Dialog | Qt::CustomizeWindowHint;
         break;
     case B_BORDERED_WINDOW_LOOK:
@@ -368,6 +414,9 @@ void BWindow::applyHints() {
     if (feel == B_FLOATING_ALL_WINDOW_FEEL || feel == B_MODAL_ALL_WINDOW_FEEL)
         hints |= Qt::WindowStaysOnTopHint;
     if (flags & B_AVOID_FOCUS) hints |= Qt::WindowDoesNotAcceptFocus;
+    windowWidget(widget)->borderOnly =
+        (look == B_MODAL_WINDOW_LOOK || look == B_BORDERED_WINDOW_LOOK) &&
+        !(hints & Qt::FramelessWindowHint) && hasWindowManager();
     Qt::WindowModality modality =
         (feel == B_MODAL_APP_WINDOW_FEEL || feel == B_MODAL_ALL_WINDOW_FEEL) ? Qt::ApplicationModal
                                                                              : Qt::NonModal;

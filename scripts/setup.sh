@@ -21,6 +21,8 @@ bison
 libncurses-dev
 qt6-base-dev
 qt6-svg-dev
+pkg-config
+libxcb1-dev
 fonts-dejavu-core
 fonts-liberation2
 fonts-urw-base35
