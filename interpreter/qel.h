@@ -211,7 +211,7 @@ extern char **qelargv;
 extern long compilation_start, compilation_end, execution_end;
 extern int is_inkey_reader;         /* set in the forked reader child of inkey$ */
 
-/* The one reporting routine; `qerror` is what the design calls `error`. */
+/* The one reporting routine (named so beside the C library's `error`). */
 void qerror(int level, const char *text);
 void qerror_with_line(int level, const char *text, int line);
 void std_diag(const char *action, int type, const char *name);
@@ -360,7 +360,7 @@ inline stackentry *pop(int expected) {
     }
     return pop_checked(expected);
 }
-void stack_swap(void);              /* the design's `swap` */
+void stack_swap(void);              /* swap the top two entries */
 void stackdesc(int type, char *buffer);
 void create_pushdbl(double d);
 void create_pushstr(const char *text);
