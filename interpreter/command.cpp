@@ -20,6 +20,17 @@ int endreason = 0;
 int exitcode = 0;
 command *docuhead = nullptr;
 int docucount = 0;
+
+/* The entry that lends a string variable's text where it lies: no copy, only
+ * where to find it (the start of an append). */
+static inline stackentry *push_lent_text(char **slot) {
+    stackentry *e = push();
+    e->type = SE_STRING;
+    e->pointer = nullptr;
+    e->slot = slot;
+    return e;
+}
+
 static command *docutail = nullptr;
 
 const char *explanation[cLAST_COMMAND + 1];
@@ -1071,21 +1082,14 @@ void run_it(void *app) {
         /* v itself stays where it is: the entry only says where. */
         char **slot = (char **)cmd->symbol;
         if (!slot) PLAIN();
-        stackentry *e = push();
-        e->type = SE_STRING;
-        e->pointer = nullptr;
-        e->slot = slot;
+        push_lent_text(slot);
         cmd = cmd->after;
         DISPATCH();
     }
     step_APPEND_CALLS_START: {
         char **slot = (char **)cmd->symbol;
         if (!slot) PLAIN();
-        stackentry *e = push();
-        e->type = SE_STRING;
-        e->pointer = nullptr;
-        e->slot = slot;
-        appends_in_progress.push_back(e);
+        appends_in_progress.push_back(push_lent_text(slot));
         cmd = cmd->after;
         DISPATCH();
     }
