@@ -529,19 +529,26 @@ enum { READ_NUMBER = 0, ASSIGN_NUMBER = 1, READ_STRING = 2, ASSIGN_STRING = 3, L
  * trunc(d) >= 0 && trunc(d) < bound for a whole bound, NaN failing. */
 inline bool index_in_range(double d, int bound) { return d > -1.0 && d < (double)bound; }
 
-/* The element of a numeric array with one or two indices that a DOARRAY
- * addresses, its array symbol found already and its index count known;
- * `last` is the last index written (first in `bounds` order), `first` the
- * one before it.  None when the indices are out of range or the array is
- * not what the command expects (x_doarray then reports it). */
-__attribute__((always_inline)) inline double *numeric_element(const command *cmd, int n, double last, double first) {
+/* The element, in an array of `kind` ('d' or 's') with one or two indices,
+ * that a DOARRAY addresses, its array symbol found already and its index
+ * count known; `last` is the last index written (first in `bounds` order),
+ * `first` the one before it.  None when the indices are out of range or the
+ * array is not what the command expects (x_doarray then reports it). */
+template <typename T>
+__attribute__((always_inline)) inline T *array_element(const command *cmd, int n, char kind, double last,
+                                                       double first) {
     symbol *sym = (symbol *)cmd->symbol;
     if (!sym || cmd->args != n) return nullptr;
     arraydesc *ar = (arraydesc *)sym->pointer;
-    if (ar->dimension != n || ar->kind != 'd' || !index_in_range(last, ar->bounds[0])) return nullptr;
-    if (n == 1) return &((double *)ar->pointer)[(int)last];
+    if (ar->dimension != n || ar->kind != kind || !index_in_range(last, ar->bounds[0])) return nullptr;
+    if (n == 1) return &((T *)ar->pointer)[(int)last];
     if (!index_in_range(first, ar->bounds[1])) return nullptr;
-    return &((double *)ar->pointer)[(int)last + ar->bounds[0] * (int)first];
+    return &((T *)ar->pointer)[(int)last + ar->bounds[0] * (int)first];
+}
+
+/* That element of a numeric array, or none. */
+__attribute__((always_inline)) inline double *numeric_element(const command *cmd, int n, double last, double first) {
+    return array_element<double>(cmd, n, 'd', last, first);
 }
 
 /* For a DOARRAY that reads an element of a string array with one or two
@@ -550,8 +557,7 @@ __attribute__((always_inline)) inline double *numeric_element(const command *cmd
  * x_doarray does the work or reports it. */
 inline char **quick_string_element(const command *cmd, stackentry **marker) {
     int n = cmd->args;
-    symbol *sym = (symbol *)cmd->symbol;
-    if ((n != 1 && n != 2) || !sym) return nullptr;
+    if ((n != 1 && n != 2) || !cmd->symbol) return nullptr;
     stackentry *e = stackhead->prev;
     double index[2] = {0, 0};
     for (int i = 0; i < n; i++) {
@@ -560,15 +566,9 @@ inline char **quick_string_element(const command *cmd, stackentry **marker) {
         e = e->prev;
     }
     if (e == stackroot || e->type != SE_FREE) return nullptr;
-    arraydesc *ar = (arraydesc *)sym->pointer;
-    if (ar->dimension != n || ar->kind != 's' || !index_in_range(index[0], ar->bounds[0])) return nullptr;
-    int offset = (int)index[0];
-    if (n == 2) {
-        if (!index_in_range(index[1], ar->bounds[1])) return nullptr;
-        offset += ar->bounds[0] * (int)index[1];
-    }
-    *marker = e;
-    return &((char **)ar->pointer)[offset];
+    char **slot = array_element<char *>(cmd, n, 's', index[0], index[1]);
+    if (slot) *marker = e;
+    return slot;
 }
 
 inline bool quick_numeric_element(command *cmd) {
