@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QWindow>
 
 #include "Application.h"
 #include "Colors.h"
@@ -314,15 +315,19 @@ BView *BubbleHelper::FindView(BPoint where) const {
     // Another program's window over ours hides our views there: the window
     // system answers whether one of ours lies on top at the point (on Qt's
     // offscreen and minimal platforms there are no other programs).
-    static const bool shared = QGuiApplication::platformName() != "offscreen" &&
-                               QGuiApplication::platformName() != "minimal";
-    if (shared && !QGuiApplication::topLevelAt(to_qpoint(where))) return nullptr;
+    QWindow *onTop = nullptr;
+    if (on_real_display()) {
+        onTop = QGuiApplication::topLevelAt(to_qpoint(where));
+        if (!onTop) return nullptr;
+    }
     for (int32 i = 0; i < be_app->CountWindows(); i++) {
         BWindow *window = be_app->WindowAt(i);
         if (window == bubbleWindow || window->IsHidden()) continue;
         QWidget *top = window->Widget();
         BRect frame = window->Frame();
         if (!top || !top->isVisible() || !frame.Contains(where)) continue;
+        // Of two of our windows over the point, the one on top.
+        if (onTop && top->windowHandle() != onTop) continue;
         // The innermost widget shown at the point (Qt knows what covers what
         // and what is clipped), then the nearest view it belongs to.
         QWidget *hit = top->childAt(to_qpoint(where - frame.LeftTop()));

@@ -99,8 +99,9 @@ protected:
         }
         // Qt makes the first row current, unseen, when the list takes the
         // focus; with nothing selected the user's first move starts from the
-        // top instead of from that row.
-        if (this->selectionModel() && !this->selectionModel()->hasSelection())
+        // top instead of from that row.  Later moves go on from where the
+        // keyboard left the current row, selected or not.
+        if (!movedByKeyboard && this->selectionModel() && !this->selectionModel()->hasSelection())
             this->selectionModel()->clearCurrentIndex();
         QModelIndex before = this->currentIndex();
         Widget::keyPressEvent(event);

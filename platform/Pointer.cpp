@@ -7,15 +7,15 @@ namespace {
 bool noted = false;
 QPointF last;
 
-// Platforms whose cursor stays where it was put, whatever events arrive.
-bool hasRealPointer() {
+}  // namespace
+
+bool on_real_display() {
     static const bool real = [] {
         QString name = QGuiApplication::platformName();
         return name != "offscreen" && name != "minimal";
     }();
     return real;
 }
-}  // namespace
 
 void note_pointer_position(const QPointF &global) {
     noted = true;
@@ -27,6 +27,6 @@ QPointF pointer_position() {
 }
 
 QPointF pointer_position_now() {
-    if (hasRealPointer()) return QPointF(QCursor::pos());
+    if (on_real_display()) return QPointF(QCursor::pos());
     return pointer_position();
 }

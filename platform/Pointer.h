@@ -7,6 +7,12 @@
 
 #include <QPointF>
 
+// Whether the windows are on a real display, shared with other programs,
+// with a real pointer and a window manager: not on Qt's offscreen and
+// minimal platforms, where the cursor stays where it was put and nothing
+// activates another window when the active one goes.
+bool on_real_display();
+
 void note_pointer_position(const QPointF &global);
 // The last position noted; QCursor::pos() while none was.
 QPointF pointer_position();

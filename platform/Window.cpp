@@ -18,6 +18,7 @@
 #endif
 
 #include "Application.h"
+#include "Pointer.h"
 #include "View.h"
 
 namespace {
@@ -103,12 +104,17 @@ private:
         if (!x11 || !handle) return;
         xcb_connection_t *connection = x11->connection();
         if (!connection) return;
-        static const char name[] = "_MOTIF_WM_HINTS";
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-        if (!reply) return;
-        xcb_atom_t atom = reply->atom;
-        free(reply);
+        // The atom's number is the server's for as long as it runs: asked
+        // for once.
+        static const xcb_atom_t atom = [connection] {
+            static const char name[] = "_MOTIF_WM_HINTS";
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+            xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            free(reply);
+            return found;
+        }();
+        if (atom == XCB_ATOM_NONE) return;
         // flags (decorations given), functions, decorations (border),
         // input mode, status
         const uint32_t hints[5] = {1u << 1, 0, 1u << 1, 0, 0};
@@ -133,16 +139,8 @@ WindowWidget *windowWidget(QWidget *widget) {
     return static_cast<WindowWidget *>(widget);
 }
 
-// Whether a window manager looks after the windows: not on Qt's offscreen
-// and minimal platforms, where nothing activates another window when the
-// active one goes.
-bool hasWindowManager() {
-    static const bool managed = [] {
-        QString name = QGuiApplication::platformName();
-        return name != "offscreen" && name != "minimal";
-    }();
-    return managed;
-}
+// Whether a window manager looks after the windows.
+bool hasWindowManager() { return on_real_display(); }
 
 // Pixels of a window edge length Width(): Width() + 1, within what Qt takes.
 int pixelLength(float length) {
