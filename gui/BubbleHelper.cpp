@@ -319,6 +319,9 @@ BView *BubbleHelper::FindView(BPoint where) const {
     if (on_real_display()) {
         onTop = QGuiApplication::topLevelAt(to_qpoint(where));
         if (!onTop) return nullptr;
+        // The bubble itself takes no input: what lies under it counts.
+        if (bubbleWindow && bubbleWindow->Widget() && onTop == bubbleWindow->Widget()->windowHandle())
+            onTop = nullptr;
     }
     for (int32 i = 0; i < be_app->CountWindows(); i++) {
         BWindow *window = be_app->WindowAt(i);
