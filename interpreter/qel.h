@@ -122,6 +122,22 @@ struct stackentry {
     struct arraydesc *lend_array = nullptr;
     int lend_index[10] = {0};
 };
+
+/* A new record of a kind made often and never given back (stack cells,
+ * symbols, scopes), taken from blocks of BLOCK: a deep recursion needs new
+ * ones at every level of its first descent, and one allocation each would
+ * cost about as much as the call itself. */
+template <typename T, int BLOCK> inline T *fresh_record(void) {
+    static T *spare = nullptr;
+    static int left = 0;
+    if (left == 0) {
+        spare = new T[BLOCK];
+        left = BLOCK;
+    }
+    left--;
+    return spare++;
+}
+
 /* The text of a string entry, "" when it holds none. */
 inline const char *entry_text(const stackentry *e) { return e->pointer ? (const char *)e->pointer : ""; }
 

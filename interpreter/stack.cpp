@@ -28,27 +28,11 @@ void free_entry_text(stackentry *e) {
 static const long STACK_LIMIT = 1000000;
 static long stack_cells = 0;
 
-/* Cells are made a block at a time: a deep recursion grows the stack by a
- * few cells per call, and one allocation each would cost about as much as
- * the call itself. */
-static const int CELL_BLOCK = 64;
-static stackentry *spare_cells = nullptr;
-static int spare_cell_count = 0;
-
-static stackentry *new_cell(void) {
-    if (spare_cell_count == 0) {
-        spare_cells = new stackentry[CELL_BLOCK];
-        spare_cell_count = CELL_BLOCK;
-    }
-    spare_cell_count--;
-    return spare_cells++;
-}
-
 stackentry *push_grow(void) {
     stackentry *e = stackhead;
     if (++stack_cells > STACK_LIMIT)
         qerrorf(FATAL, "stack overflow: more than %ld entries, subroutines or gosubs nested too deep", STACK_LIMIT);
-    stackentry *cell = new_cell();
+    stackentry *cell = fresh_record<stackentry, 64>();
     cell->prev = e;
     e->next = cell;
     /* A cell that was the free end before may still hold a text. */

@@ -36,20 +36,6 @@ const char *intern_name(const char *name) {
 symbol *spare_symbols = nullptr;
 static symlist *free_scopes = nullptr;
 
-/* Fresh records are made a block at a time (none is ever given back):
- * a deep recursion needs a scope and its symbols for every level, and one
- * allocation each would cost about as much as the call itself. */
-template <typename T, int BLOCK> static T *fresh_record(void) {
-    static T *spare = nullptr;
-    static int left = 0;
-    if (left == 0) {
-        spare = new T[BLOCK];
-        left = BLOCK;
-    }
-    left--;
-    return spare++;
-}
-
 /* A hash of a scope's symbols by type and name, so that a large global scope
  * does not make each first lookup walk every symbol.  The list itself keeps
  * the creation order that the dump shows. */
