@@ -214,7 +214,14 @@ public:
         top.device = self.st_dev;
         top.inode = self.st_ino;
         top.path = folder;
-        if (!readNames(".", folder, &top.names)) return 1;
+        int here = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (here < 0) {
+            unreadable(folder, errno);
+            return 1;
+        }
+        bool listed = readNames(here, folder, &top.names);
+        close(here);
+        if (!listed) return 1;
         levels_.push_back(std::move(top));
         while (!levels_.empty()) {
             Level &level = levels_.back();
@@ -257,17 +264,14 @@ private:
         status_ = 1;
     }
 
-    // The names in the folder `name` of the current one, without "." and "..".
-    bool readNames(const char *name, const std::string &path, std::vector<std::string> *names) {
-        int fd = openat(AT_FDCWD, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            unreadable(path, errno);
-            return false;
-        }
-        DIR *dir = fdopendir(fd);
+    // The names in the open folder `fd`, without "." and "..". The
+    // descriptor stays open for the caller.
+    bool readNames(int fd, const std::string &path, std::vector<std::string> *names) {
+        int own = dup(fd);
+        DIR *dir = own < 0 ? nullptr : fdopendir(own);
         if (!dir) {
             unreadable(path, errno);
-            close(fd);
+            if (own >= 0) close(own);
             return false;
         }
         errno = 0;
@@ -294,7 +298,7 @@ private:
         level.device = info.st_dev;
         level.inode = info.st_ino;
         level.path = path;
-        if (!readNames(name.c_str(), path, &level.names)) {
+        if (!readNames(fd, path, &level.names)) {
             close(fd);
             return;
         }
