@@ -220,17 +220,24 @@ static void report_write_failure(int stream, int err) {
     qerror(ERROR, text);
 }
 
+/* A write to `stream` failed with `err`: what it held is dropped, so that
+ * no later write tries it again, and the failure is reported. */
+static void fail_stream(FILE *handle, int stream, int err) {
+    clearerr(handle);
+    __fpurge(handle);
+    report_write_failure(stream, err);
+}
+
 int flush_console(void) {
     errno = 0;
     int failed = fflush(stdout) != 0 || ferror(stdout);
     int err = errno;
-    clearerr(stdout);
-    if (!failed) return 1;
+    if (!failed) {
+        clearerr(stdout);
+        return 1;
+    }
     if (err == EPIPE) end_by_broken_pipe();
-    /* What could not be written is dropped: the report must not be
-     * followed by another attempt at the same text. */
-    __fpurge(stdout);
-    report_write_failure(CONSOLE_STREAM, err);
+    fail_stream(stdout, CONSOLE_STREAM, err);
     return 0;
 }
 
@@ -239,10 +246,11 @@ static int flush_stream(FILE *handle, int stream) {
     errno = 0;
     int failed = fflush(handle) != 0 || ferror(handle);
     int err = errno;
-    clearerr(handle);
-    if (!failed) return 1;
-    __fpurge(handle);
-    report_write_failure(stream, err);
+    if (!failed) {
+        clearerr(handle);
+        return 1;
+    }
+    fail_stream(handle, stream, err);
     return 0;
 }
 
@@ -311,12 +319,7 @@ void onestring(const char *text) {
             else
                 streams_pending = 1;
             errno = 0;
-            if (fputs(text, handle) < 0) {
-                int err = errno;
-                clearerr(handle);
-                __fpurge(handle);
-                report_write_failure(n, err);
-            }
+            if (fputs(text, handle) < 0) fail_stream(handle, n, errno);
         }
     }
     prompted = 1;
