@@ -124,18 +124,28 @@ void BOutlineListView::flushPending() const {
 
 bool BOutlineListView::precedes(const Node *a, const Node *b) const {
     if (a == b) return false;
-    std::vector<const Node *> fromA, fromB;
-    for (const Node *node = a; node != &root; node = node->parent) fromA.push_back(node);
-    for (const Node *node = b; node != &root; node = node->parent) fromB.push_back(node);
-    // From the top down to where the two ways part.
-    auto onA = fromA.rbegin(), onB = fromB.rbegin();
-    while (onA != fromA.rend() && onB != fromB.rend() && *onA == *onB) {
-        ++onA;
-        ++onB;
+    auto depth = [this](const Node *node) {
+        int levels = 0;
+        for (; node != &root; node = node->parent) levels++;
+        return levels;
+    };
+    int depthA = depth(a), depthB = depth(b);
+    // The deeper one goes up to the other's level: arriving at the other, it
+    // was below it, and an entry comes after the one it lies under.
+    for (; depthA > depthB; depthA--) {
+        a = a->parent;
+        if (a == b) return false;  // b is above a
     }
-    if (onA == fromA.rend()) return true;   // a is above b
-    if (onB == fromB.rend()) return false;  // b is above a
-    return (*onA)->position < (*onB)->position;
+    for (; depthB > depthA; depthB--) {
+        b = b->parent;
+        if (b == a) return true;  // a is above b
+    }
+    // Then both go up together to the children of one parent.
+    while (a->parent != b->parent) {
+        a = a->parent;
+        b = b->parent;
+    }
+    return a->position < b->position;
 }
 
 void BOutlineListView::indexNode(Node *node) {
