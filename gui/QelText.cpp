@@ -120,11 +120,13 @@ void QelText::postRange(BMessage message, int32 start, int32 end) {
     if (nextRequest < 0) nextRequest = 0;
     message.AddInt32("request", request);
     pendingRanges[request] = PendingRange{start, end};
+    pendingEnd = std::max(pendingEnd, end);
     PostToSelf(message);
 }
 
 void QelText::shiftForInsertion(int32 offset, int32 length) {
-    if (length <= 0) return;
+    if (length <= 0 || offset >= pendingEnd) return;
+    pendingEnd += length;
     for (auto &[request, range] : pendingRanges) {
         // Text inserted at the start of a range pushes the range on; an
         // empty range (a deletion's) stays on the line before it.
@@ -138,6 +140,7 @@ void QelText::shiftForInsertion(int32 offset, int32 length) {
 }
 
 void QelText::shiftForDeletion(int32 start, int32 finish) {
+    if (start >= pendingEnd) return;
     int32 removed = finish - start;
     auto moved = [&](int32 position) {
         if (position >= finish) return position - removed;
@@ -156,6 +159,7 @@ bool QelText::takeRange(const BMessage &message, PendingRange *range) {
     if (found == pendingRanges.end()) return false;
     *range = found->second;
     pendingRanges.erase(found);
+    if (pendingRanges.empty()) pendingEnd = 0;
     return true;
 }
 

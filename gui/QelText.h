@@ -85,6 +85,9 @@ private:
     // is not pending.
     bool takeRange(const BMessage &message, PendingRange *range);
     std::map<int32, PendingRange> pendingRanges;
+    // No pending range ends after this offset: an edit beyond it (text
+    // added at the end) moves none of them.
+    int32 pendingEnd = 0;
     int32 nextRequest = 0;
 
     int32 fontSize = 12;
